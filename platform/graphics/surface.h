@@ -1,5 +1,6 @@
 #pragma once
 // A 32-bit pixel buffer: every picture, form and picture box is one.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -16,13 +16,13 @@ constexpr int kTwipsPerPixel = 15;
 struct InputEvent {
     enum class Kind { MouseDown, MouseUp, MouseMove, Key, Text, Close };
     Kind kind = Kind::MouseDown;
-    int x = 0, y = 0;     // desktop pixels (mouse events)
-    int button = 1;       // 1 left, 2 right, 4 middle
-    int shift = 0;        // 1 shift, 2 ctrl, 4 alt
-    int clicks = 1;       // 2 for the second press of a double click
-    int keyCode = 0;      // Key: the old toolkit's key code (13 Enter, 27 Escape, 37..40 arrows, ...)
-    bool pressed = true;  // Key: down or up
-    std::string text;     // Text: UTF-8 typed text
+    int x = 0, y = 0; // desktop pixels (mouse events)
+    int button = 1;   // 1 left, 2 right, 4 middle
+    int shift = 0;    // 1 shift, 2 ctrl, 4 alt
+    int clicks = 1;   // 2 for the second press of a double click
+    int keyCode = 0;  // Key: the old toolkit's key code (13 Enter, 27 Escape, 37..40 arrows, ...)
+    bool pressed = true; // Key: down or up
+    std::string text;    // Text: UTF-8 typed text
 };
 
 class Display {

@@ -1,0 +1,34 @@
+#include "platform/sdl/sdl_message_boxes.h"
+
+#include <SDL.h>
+#include <iostream>
+
+#include "platform/system/clock.h"
+#include "platform/system/trace.h"
+
+namespace plat {
+
+SdlMessageBoxes::SdlMessageBoxes(SDL_Window* parent, Trace* trace, const Clock* clock,
+                                 std::ostream* fallback)
+    : parent_(parent), trace_(trace), clock_(clock), fallback_(fallback) {}
+
+void SdlMessageBoxes::show(const std::string& title, const std::string& text) {
+    if (trace_ != nullptr)
+        trace_->add(clock_ != nullptr ? clock_->nowMicros() : 0,
+                    "message box " + title + ": " + text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(),
+                                 parent_) == 0)
+        return;
+    // The old texts break lines with a bare carriage return, which a terminal would overprint.
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r')
+            shown += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+            shown += '\n';
+    }
+    std::ostream& out = fallback_ != nullptr ? *fallback_ : std::cerr;
+    out << title << ": " << shown << std::endl;
+}
+
+} // namespace plat

@@ -1,0 +1,81 @@
+#include "platform/system/posix_processes.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace plat {
+
+namespace {
+
+bool isExecutableFile(const std::string& program) {
+    struct stat st {};
+    return !program.empty() && ::stat(program.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(program.c_str(), X_OK) == 0;
+}
+
+// Owns the spawn attributes for the duration of one start.
+struct FileActions {
+    posix_spawn_file_actions_t actions;
+    bool ok;
+    FileActions() : ok(posix_spawn_file_actions_init(&actions) == 0) {}
+    ~FileActions() {
+        if (ok) posix_spawn_file_actions_destroy(&actions);
+    }
+};
+
+} // namespace
+
+PosixProcesses::~PosixProcesses() {
+    for (auto& [handle, pid] : live_) {
+        int status = 0;
+        ::waitpid(pid, &status, WNOHANG);
+    }
+}
+
+int PosixProcesses::start(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& workingDir) {
+    if (!isExecutableFile(program)) return 0;
+
+    FileActions fa;
+    if (!fa.ok) return 0;
+    if (posix_spawn_file_actions_addopen(&fa.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0)
+        return 0;
+    if (!workingDir.empty() &&
+        posix_spawn_file_actions_addchdir_np(&fa.actions, workingDir.c_str()) != 0)
+        return 0;
+
+    std::vector<std::string> argvStrings;
+    argvStrings.reserve(args.size() + 1);
+    argvStrings.push_back(program);
+    argvStrings.insert(argvStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : argvStrings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &fa.actions, nullptr, argv.data(), environ) != 0)
+        return 0;
+    int handle = ++lastHandle_;
+    live_[handle] = pid;
+    return handle;
+}
+
+bool PosixProcesses::running(int handle) {
+    auto it = live_.find(handle);
+    if (it == live_.end()) return false;
+    int status = 0;
+    pid_t r = ::waitpid(it->second, &status, WNOHANG);
+    if (r == 0) return true;
+    if (r < 0 && errno == EINTR) return true;
+    // Exited, or no longer our child (already reaped elsewhere): either way it is gone.
+    live_.erase(it);
+    return false;
+}
+
+} // namespace plat

@@ -1,0 +1,16 @@
+#pragma once
+// Everything a form is built from.
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/buttons.h"
+#include "platform/toolkit/control_array.h"
+#include "platform/toolkit/form.h"
+#include "platform/toolkit/gauge.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/label.h"
+#include "platform/toolkit/list_box.h"
+#include "platform/toolkit/picture_box.h"
+#include "platform/toolkit/scroll_bar.h"
+#include "platform/toolkit/shapes.h"
+#include "platform/toolkit/spin_button.h"
+#include "platform/toolkit/text_box.h"
+#include "platform/toolkit/timer.h"

@@ -1,0 +1,73 @@
+#include "platform/toolkit/gauge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/draw.h"
+#include "platform/legacy/numeric.h"
+#include "platform/toolkit/compose.h"
+
+namespace plat {
+
+void Gauge::setValue(double v) {
+    if (!std::isfinite(v)) return;
+    const double r = roundHalfEven(v);
+    const int lo = std::min(g_.min, g_.max), hi = std::max(g_.min, g_.max);
+    g_.value = static_cast<int>(std::clamp(r, static_cast<double>(lo), static_cast<double>(hi)));
+    invalidate();
+}
+
+void Gauge::setMin(int v) {
+    g_.min = v;
+    setValue(g_.value);
+}
+void Gauge::setMax(int v) {
+    g_.max = v;
+    setValue(g_.value);
+}
+void Gauge::setStyle(int s) {
+    g_.style = s;
+    invalidate();
+}
+void Gauge::setForeColor(Pixel c) {
+    g_.foreColor = c;
+    invalidate();
+}
+void Gauge::setBackColor(Pixel c) {
+    g_.backColor = c;
+    invalidate();
+}
+void Gauge::setPicture(plat::Picture p) {
+    g_.face = std::move(p);
+    invalidate();
+}
+
+int Gauge::barPx() const {
+    const int length = g_.style == kGaugeVertical ? heightPx() : widthPx();
+    if (g_.max == g_.min || length <= 0) return 0;
+    return static_cast<int>(static_cast<long long>(g_.value - g_.min) * length / (g_.max - g_.min));
+}
+
+void Gauge::paintLook(Surface& look) const {
+    const int w = look.width(), h = look.height();
+    look.fill(g_.backColor | 0xFF000000u);
+    if (g_.face) blitClipped(look, 0, 0, *g_.face, {0, 0, w, h}, false);
+    const int bar = barPx();
+    const Pixel ink = g_.foreColor | 0xFF000000u;
+    if (g_.style == kGaugeVertical)
+        fillRect(look, 0, h - bar, w, bar, ink);
+    else
+        fillRect(look, 0, 0, bar, h, ink);
+}
+
+void Gauge::saveDesign() {
+    Control::saveDesign();
+    design_ = g_;
+}
+
+void Gauge::restoreDesign() {
+    Control::restoreDesign();
+    g_ = design_;
+}
+
+} // namespace plat

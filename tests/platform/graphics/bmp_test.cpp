@@ -1,0 +1,420 @@
+#include "platform/graphics/bmp.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+
+#include "gfx_test_util.h"
+
+using namespace plat;
+using namespace gfxtest;
+
+namespace {
+
+std::optional<Surface> decode(const std::vector<uint8_t>& v) {
+    return decodeBmp(v.data(), v.size());
+}
+
+// 3 x 2, 24 bits, bottom-up: the top row is red, green, blue; the bottom row white, black, grey.
+std::vector<uint8_t> good24() {
+    return makeBmp(3, 2, 24, 0, {},
+                   {{0xFF, 0xFF, 0xFF, 0, 0, 0, 0x80, 0x80, 0x80}, // bottom row (stored first)
+                    {0, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0, 0}});        // top row: B,G,R triples
+}
+
+// 3 x 2, 8 bits, four palette entries.
+std::vector<uint8_t> good8() {
+    return makeBmp(3, 2, 8, 0, {0x000000, 0xFF0000, 0x00FF00, 0x123456}, {{3, 2, 1}, {1, 0, 3}}, 4);
+}
+
+} // namespace
+
+TEST(Bmp, Decodes24BitBottomUpWithRowPadding) {
+    auto s = decode(good24());
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->width(), 3);
+    ASSERT_EQ(s->height(), 2);
+    EXPECT_EQ(s->get(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(s->get(1, 0), 0xFF00FF00u);
+    EXPECT_EQ(s->get(2, 0), 0xFF0000FFu);
+    EXPECT_EQ(s->get(0, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(s->get(1, 1), 0xFF000000u);
+    EXPECT_EQ(s->get(2, 1), 0xFF808080u);
+}
+
+TEST(Bmp, Decodes24BitTopDown) {
+    auto v = makeBmp(2, 2, 24, 0, {}, {{0, 0, 0xFF, 0, 0, 0}, {0xFF, 0, 0, 0xFF, 0xFF, 0xFF}});
+    set32(v, 22, static_cast<uint32_t>(-2)); // negative height: rows stored top first
+    auto s = decode(v);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(s->get(1, 0), 0xFF000000u);
+    EXPECT_EQ(s->get(0, 1), 0xFF0000FFu);
+    EXPECT_EQ(s->get(1, 1), 0xFFFFFFFFu);
+}
+
+TEST(Bmp, Decodes8BitPalette) {
+    auto s = decode(good8());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(s->get(1, 0), 0xFF000000u);
+    EXPECT_EQ(s->get(2, 0), 0xFF123456u);
+    EXPECT_EQ(s->get(0, 1), 0xFF123456u);
+    EXPECT_EQ(s->get(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(s->get(2, 1), 0xFFFF0000u);
+}
+
+TEST(Bmp, Decodes1And4BitPalettes) {
+    // 1 bit, 10 x 1: bits 1010000011 over black/white.
+    auto one = makeBmp(10, 1, 1, 0, {0x000000, 0xFFFFFF}, {{0xA0, 0xC0}});
+    auto s1 = decode(one);
+    ASSERT_TRUE(s1);
+    const int bits[10] = {1, 0, 1, 0, 0, 0, 0, 0, 1, 1};
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(s1->get(x, 0), bits[x] ? 0xFFFFFFFFu : 0xFF000000u) << x;
+    // 4 bits, 3 x 1: indices 2, 1, 0.
+    auto four = makeBmp(3, 1, 4, 0, {0x0000FF, 0x00FF00, 0xFF0000}, {{0x21, 0x00}}, 3);
+    auto s4 = decode(four);
+    ASSERT_TRUE(s4);
+    EXPECT_EQ(s4->get(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(s4->get(1, 0), 0xFF00FF00u);
+    EXPECT_EQ(s4->get(2, 0), 0xFF0000FFu);
+}
+
+TEST(Bmp, Decodes32BitWithAlphaForcedOpaque) {
+    // BI_RGB 32 bits with a zero alpha byte everywhere, and with mixed alpha: always opaque.
+    auto v = makeBmp(2, 1, 32, 0, {}, {{0x10, 0x20, 0x30, 0x00, 0x40, 0x50, 0x60, 0x80}});
+    auto s = decode(v);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get(0, 0), 0xFF302010u);
+    EXPECT_EQ(s->get(1, 0), 0xFF605040u);
+}
+
+TEST(Bmp, Decodes16BitBitfields) {
+    // 5-6-5 masks after a 40-byte header.
+    std::vector<uint8_t> v = makeBmp(2, 1, 16, 3, {}, {{0x00, 0xF8, 0x1F, 0x00}});
+    // insert the masks between header and pixels, and move the offset
+    std::vector<uint8_t> masks;
+    put32(masks, 0xF800);
+    put32(masks, 0x07E0);
+    put32(masks, 0x001F);
+    v.insert(v.begin() + 54, masks.begin(), masks.end());
+    set32(v, 10, 54 + 12);
+    auto s = decode(v);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get(0, 0) & 0x00FF0000u, 0x00FF0000u); // red
+    EXPECT_EQ(s->get(0, 0) & 0x0000FFFFu, 0u);
+    EXPECT_EQ(s->get(1, 0) & 0x000000FFu, 0x000000FFu); // blue
+    EXPECT_EQ(s->get(1, 0) & 0x00FFFF00u, 0u);
+    EXPECT_EQ(s->get(1, 0) >> 24, 0xFFu);
+}
+
+TEST(Bmp, DecodesRle8) {
+    // 4 x 2: bottom row run of 4 x index 1, end of line; top row 2 x 0, 2 x 1, end of bitmap.
+    auto v = makeBmp(4, 2, 8, 1, {0x000000, 0xFFFFFF}, {{4, 1, 0, 0, 2, 0, 2, 1, 0, 1}}, 2);
+    auto s = decode(v);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get(0, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(s->get(3, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(s->get(0, 0), 0xFF000000u);
+    EXPECT_EQ(s->get(2, 0), 0xFFFFFFFFu);
+}
+
+TEST(Bmp, DecodesCoreHeader) {
+    // BITMAPCOREHEADER, 24 bits, 1 x 1.
+    std::vector<uint8_t> v = {'B', 'M'};
+    put32(v, 14 + 12 + 4);
+    put32(v, 0);
+    put32(v, 26);
+    put32(v, 12);
+    put16(v, 1);
+    put16(v, 1);
+    put16(v, 1);
+    put16(v, 24);
+    v.insert(v.end(), {0x33, 0x22, 0x11, 0x00});
+    auto s = decode(v);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->get(0, 0), 0xFF112233u);
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<uint8_t> bytes;
+};
+
+TEST(Bmp, RefusesBrokenInput) {
+    std::vector<BadCase> cases;
+    auto base = good24();
+    auto with = [&](const char* name, auto edit, std::vector<uint8_t> from) {
+        edit(from);
+        cases.push_back({name, std::move(from)});
+    };
+    cases.push_back({"empty", {}});
+    cases.push_back({"magic only", {'B', 'M'}});
+    with(
+        "file header only", [](auto& v) { v.resize(14); }, base);
+    with(
+        "wrong magic",
+        [](auto& v) {
+            v[0] = 'M';
+            v[1] = 'B';
+        },
+        base);
+    with(
+        "header size 0", [](auto& v) { set32(v, 14, 0); }, base);
+    with(
+        "header size 41", [](auto& v) { set32(v, 14, 41); }, base);
+    with(
+        "header size beyond file", [](auto& v) { set32(v, 14, 124); }, base);
+    with(
+        "header size huge", [](auto& v) { set32(v, 14, 0xFFFFFFF0u); }, base);
+    with(
+        "width 0", [](auto& v) { set32(v, 18, 0); }, base);
+    with(
+        "height 0", [](auto& v) { set32(v, 22, 0); }, base);
+    with(
+        "width negative", [](auto& v) { set32(v, 18, static_cast<uint32_t>(-3)); }, base);
+    with(
+        "width 4097", [](auto& v) { set32(v, 18, 4097); }, base);
+    with(
+        "height -4097", [](auto& v) { set32(v, 22, static_cast<uint32_t>(-4097)); }, base);
+    with(
+        "height INT_MIN", [](auto& v) { set32(v, 22, 0x80000000u); }, base);
+    with(
+        "huge claimed size",
+        [](auto& v) {
+            set32(v, 18, 4096);
+            set32(v, 22, 4096);
+        },
+        base);
+    with(
+        "huge claimed width", [](auto& v) { set32(v, 18, 0x7FFFFFFF); }, base);
+    with(
+        "bits 0", [](auto& v) { v[28] = 0; }, base);
+    with(
+        "bits 2", [](auto& v) { v[28] = 2; }, base);
+    with(
+        "bits 7", [](auto& v) { v[28] = 7; }, base);
+    with(
+        "bits 64", [](auto& v) { v[28] = 64; }, base);
+    with(
+        "compression JPEG", [](auto& v) { set32(v, 30, 4); }, base);
+    with(
+        "compression RLE8 on 24 bits", [](auto& v) { set32(v, 30, 1); }, base);
+    with(
+        "compression bitfields on 24 bits", [](auto& v) { set32(v, 30, 3); }, base);
+    with(
+        "compression huge", [](auto& v) { set32(v, 30, 0xFFFFFFFFu); }, base);
+    with(
+        "pixel data one byte short", [](auto& v) { v.pop_back(); }, base);
+    with(
+        "pixel data one row short", [](auto& v) { v.resize(v.size() - 12); }, base);
+    with(
+        "offset beyond file", [](auto& v) { set32(v, 10, 10000); }, base);
+    with(
+        "offset at end of file", [](auto& v) { set32(v, 10, static_cast<uint32_t>(v.size())); },
+        base);
+    with(
+        "offset inside header", [](auto& v) { set32(v, 10, 20); }, base);
+    with(
+        "offset huge", [](auto& v) { set32(v, 10, 0xFFFFFFFFu); }, base);
+    auto pal = good8();
+    with(
+        "palette larger than bits allow", [](auto& v) { set32(v, 46, 257); }, pal);
+    with(
+        "palette colours used huge", [](auto& v) { set32(v, 46, 0xFFFFFFFFu); }, pal);
+    with(
+        "palette beyond file",
+        [](auto& v) {
+            set32(v, 46, 0);
+            v.resize(54 + 20);
+        },
+        pal);
+    with(
+        "8-bit data short", [](auto& v) { v.pop_back(); }, pal);
+    auto rle = makeBmp(4, 2, 8, 1, {0x000000, 0xFFFFFF}, {{4, 1, 0, 0, 2, 0, 2, 1, 0, 1}}, 2);
+    with(
+        "RLE top-down", [](auto& v) { set32(v, 22, static_cast<uint32_t>(-2)); }, rle);
+    with(
+        "RLE declared size beyond file", [](auto& v) { set32(v, 34, 1000); }, rle);
+    {
+        std::mt19937 rng(12345);
+        std::vector<uint8_t> garbage(300);
+        for (auto& b : garbage) b = static_cast<uint8_t>(rng());
+        cases.push_back({"garbage", garbage});
+        garbage[0] = 'B';
+        garbage[1] = 'M';
+        cases.push_back({"garbage after magic", garbage});
+    }
+    for (const auto& c : cases) EXPECT_FALSE(decode(c.bytes)) << c.name;
+    EXPECT_FALSE(decodeBmp(nullptr, 100));
+}
+
+TEST(Bmp, RefusesInputOverTheSizeCap) {
+    std::vector<uint8_t> big(kMaxBmpFileBytes + 1, 0);
+    auto header = good24();
+    std::copy(header.begin(), header.end(), big.begin());
+    EXPECT_FALSE(decodeBmp(big.data(), big.size()));
+    EXPECT_TRUE(decodeBmp(big.data(), header.size())); // the same bytes within the cap decode
+    TempDir dir("cap");
+    // A file one byte over the cap (sparse: the size is checked before anything is read).
+    writeAll(dir.file("big.bmp"), header);
+    std::filesystem::resize_file(dir.file("big.bmp"), kMaxBmpFileBytes + 1);
+    EXPECT_FALSE(loadBmpFile(dir.file("big.bmp")));
+    std::filesystem::resize_file(dir.file("big.bmp"), header.size());
+    EXPECT_TRUE(loadBmpFile(dir.file("big.bmp")));
+}
+
+TEST(Bmp, EveryTruncationIsRefusedAndNothingCrashes) {
+    for (const auto& file : {good24(), good8()}) {
+        for (size_t n = 0; n < file.size(); ++n) EXPECT_FALSE(decodeBmp(file.data(), n)) << n;
+        EXPECT_TRUE(decodeBmp(file.data(), file.size()));
+    }
+    // Single-byte corruptions of every header byte: any result is fine, a crash is not.
+    auto file = good8();
+    for (size_t at = 0; at < 60; ++at)
+        for (int value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+            auto copy = file;
+            copy[at] = static_cast<uint8_t>(value);
+            auto s = decode(copy);
+            if (s) {
+                EXPECT_GT(s->width(), 0);
+                EXPECT_LE(s->width(), kMaxBmpSide);
+            }
+        }
+}
+
+TEST(Bmp, SaveLoadRoundTrip) {
+    TempDir dir("roundtrip");
+    for (int w : {1, 2, 3, 4, 5, 7}) {
+        Surface s = pattern(w, 5);
+        const std::string path = dir.file("p" + std::to_string(w) + ".bmp");
+        ASSERT_TRUE(saveBmpFile(s, path));
+        auto back = loadBmpFile(path);
+        ASSERT_TRUE(back) << w;
+        ASSERT_EQ(back->width(), w);
+        ASSERT_EQ(back->height(), 5);
+        EXPECT_EQ(back->pixels(), s.pixels()) << w;
+    }
+    EXPECT_FALSE(saveBmpFile(Surface(), dir.file("empty.bmp")));
+    EXPECT_FALSE(saveBmpFile(pattern(2, 2), dir.file("no/such/folder/x.bmp")));
+}
+
+TEST(Bmp, LoadMissingOrEmptyFileFails) {
+    TempDir dir("missing");
+    EXPECT_FALSE(loadBmpFile(dir.file("nothing.bmp")));
+    writeAll(dir.file("empty.bmp"), {});
+    EXPECT_FALSE(loadBmpFile(dir.file("empty.bmp")));
+    EXPECT_FALSE(loadBmpFile(dir.path().string())); // a folder
+    writeAll(dir.file("good.bmp"), good8());
+    EXPECT_TRUE(loadBmpFile(dir.file("good.bmp")));
+}
+
+namespace {
+
+uint32_t crc32(const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+struct Chunk {
+    std::string type;
+    std::vector<uint8_t> data;
+};
+
+// Splits a PNG into chunks, checking each CRC.
+std::vector<Chunk> chunks(const std::vector<uint8_t>& png) {
+    std::vector<Chunk> out;
+    size_t at = 8;
+    while (at + 12 <= png.size()) {
+        const uint32_t len = get32be(png, at);
+        if (at + 12 + len > png.size()) break;
+        EXPECT_EQ(get32be(png, at + 8 + len), crc32(png.data() + at + 4, 4 + len));
+        out.push_back({std::string(png.begin() + at + 4, png.begin() + at + 8),
+                       std::vector<uint8_t>(png.begin() + at + 8, png.begin() + at + 8 + len)});
+        at += 12 + len;
+    }
+    EXPECT_EQ(at, png.size());
+    return out;
+}
+
+// Inflates a zlib stream made only of stored blocks; checks the header and Adler-32.
+std::vector<uint8_t> inflateStored(const std::vector<uint8_t>& z) {
+    std::vector<uint8_t> out;
+    EXPECT_GE(z.size(), 6u);
+    EXPECT_EQ(z[0] & 0x0F, 8);               // deflate
+    EXPECT_EQ(((z[0] << 8) | z[1]) % 31, 0); // header check
+    EXPECT_EQ(z[1] & 0x20, 0);               // no dictionary
+    size_t at = 2;
+    bool final = false;
+    while (!final && at + 5 <= z.size()) {
+        final = z[at] & 1;
+        EXPECT_EQ((z[at] >> 1) & 3, 0); // stored
+        const unsigned len = z[at + 1] | (z[at + 2] << 8);
+        const unsigned nlen = z[at + 3] | (z[at + 4] << 8);
+        EXPECT_EQ(len ^ 0xFFFFu, nlen);
+        at += 5;
+        if (at + len > z.size()) break;
+        out.insert(out.end(), z.begin() + at, z.begin() + at + len);
+        at += len;
+    }
+    EXPECT_TRUE(final);
+    uint32_t a = 1, b = 0;
+    for (uint8_t c : out) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    EXPECT_EQ(at + 4, z.size());
+    if (at + 4 <= z.size()) {
+        EXPECT_EQ(get32be(z, at), (b << 16) | a);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Png, WritesSignatureHeaderAndPixels) {
+    TempDir dir("png");
+    for (auto [w, h] : {std::pair{3, 2}, std::pair{1, 1}, std::pair{200, 150}}) {
+        Surface s = pattern(w, h, 0x5A);
+        const std::string path = dir.file("shot.png");
+        ASSERT_TRUE(savePngFile(s, path));
+        const auto png = readAll(path);
+        const std::vector<uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        ASSERT_GE(png.size(), 8u);
+        EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
+        auto parts = chunks(png);
+        ASSERT_GE(parts.size(), 3u);
+        EXPECT_EQ(parts.front().type, "IHDR");
+        ASSERT_EQ(parts.front().data.size(), 13u);
+        EXPECT_EQ(get32be(parts.front().data, 0), static_cast<uint32_t>(w));
+        EXPECT_EQ(get32be(parts.front().data, 4), static_cast<uint32_t>(h));
+        EXPECT_EQ(parts.front().data[8], 8); // bit depth
+        EXPECT_EQ(parts.front().data[9], 2); // RGB
+        EXPECT_EQ(parts.front().data[10], 0);
+        EXPECT_EQ(parts.front().data[11], 0);
+        EXPECT_EQ(parts.front().data[12], 0);
+        EXPECT_EQ(parts.back().type, "IEND");
+        EXPECT_TRUE(parts.back().data.empty());
+        std::vector<uint8_t> z;
+        for (const auto& c : parts)
+            if (c.type == "IDAT") z.insert(z.end(), c.data.begin(), c.data.end());
+        const auto raw = inflateStored(z);
+        ASSERT_EQ(raw.size(), static_cast<size_t>(h) * (1 + 3 * w));
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = raw.data() + static_cast<size_t>(y) * (1 + 3 * w);
+            ASSERT_EQ(row[0], 0); // filter None
+            for (int x = 0; x < w; ++x) {
+                const Pixel p = s.get(x, y);
+                ASSERT_EQ(row[1 + 3 * x], (p >> 16) & 0xFF);
+                ASSERT_EQ(row[2 + 3 * x], (p >> 8) & 0xFF);
+                ASSERT_EQ(row[3 + 3 * x], p & 0xFF);
+            }
+        }
+    }
+    EXPECT_FALSE(savePngFile(Surface(), dir.file("empty.png")));
+}

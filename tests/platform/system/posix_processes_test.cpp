@@ -1,0 +1,111 @@
+#include "platform/system/posix_processes.h"
+
+#include "tests/platform/system/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Polls until the process has exited; false when it is still running after five seconds.
+bool waitForExit(plat::Processes& processes, int handle) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (processes.running(handle)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class PosixProcessesTest : public ::testing::Test {
+protected:
+    plat::PosixProcesses processes;
+    testing_support::TempFolder folder;
+};
+
+TEST_F(PosixProcessesTest, RunningUntilExitThenNot) {
+    int handle = processes.start("/bin/sleep", {"0.3"}, "");
+    ASSERT_GT(handle, 0);
+    EXPECT_TRUE(processes.running(handle));
+    EXPECT_TRUE(waitForExit(processes, handle));
+    EXPECT_FALSE(processes.running(handle)) << "an exited handle stays exited";
+}
+
+TEST_F(PosixProcessesTest, HandlesAreDistinctAndUnknownOnesAreNotRunning) {
+    int a = processes.start("/bin/true", {}, "");
+    int b = processes.start("/bin/true", {}, "");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(waitForExit(processes, a));
+    EXPECT_TRUE(waitForExit(processes, b));
+    EXPECT_FALSE(processes.running(0));
+    EXPECT_FALSE(processes.running(-1));
+    EXPECT_FALSE(processes.running(b + 100));
+}
+
+TEST_F(PosixProcessesTest, ArgumentsReachTheProgramVerbatim) {
+    // With a shell in between, the blanks, quotes, ';', '$' and '*' here would be reinterpreted.
+    const std::string source = "src; rm -rf 'q' \"d\" $HOME *.txt";
+    const std::string target = "copy of it; echo $(id) `x`.txt";
+    folder.file(source, "payload\n");
+    int handle = processes.start(
+        "/bin/cp", {(folder.path() / source).string(), (folder.path() / target).string()}, "");
+    ASSERT_GT(handle, 0);
+    ASSERT_TRUE(waitForExit(processes, handle));
+    EXPECT_EQ(testing_support::readFile(folder.path() / target), "payload\n");
+}
+
+TEST_F(PosixProcessesTest, RunsInTheWorkingFolder) {
+    folder.file("in.txt", "here");
+    int handle = processes.start("/bin/cp", {"in.txt", "out.txt"}, folder.path().string());
+    ASSERT_GT(handle, 0);
+    ASSERT_TRUE(waitForExit(processes, handle));
+    EXPECT_EQ(testing_support::readFile(folder.path() / "out.txt"), "here");
+}
+
+TEST_F(PosixProcessesTest, InputIsTheNullDevice) {
+    // Give this process an input that never ends: a child that inherited it would block.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    ASSERT_EQ(::write(pipeFds[1], "leak", 4), 4);
+    int savedStdin = ::dup(STDIN_FILENO);
+    ::dup2(pipeFds[0], STDIN_FILENO);
+
+    int handle = processes.start("/usr/bin/tee", {(folder.path() / "seen.txt").string()}, "");
+
+    ::dup2(savedStdin, STDIN_FILENO);
+    ::close(savedStdin);
+    ::close(pipeFds[0]);
+    ASSERT_GT(handle, 0);
+    bool exited = waitForExit(processes, handle);
+    ::close(pipeFds[1]);
+    ASSERT_TRUE(exited);
+    EXPECT_EQ(testing_support::readFile(folder.path() / "seen.txt"), "");
+}
+
+TEST_F(PosixProcessesTest, WhatCannotBeStartedGivesZero) {
+    auto plain = folder.file("not-executable.sh", "#!/bin/sh\n");
+    ::chmod(plain.c_str(), 0644);
+    auto marker = folder.path() / "ran";
+    struct Case {
+        std::string program, workingDir;
+    };
+    for (const Case& c :
+         {Case{"/no/such/program", ""}, Case{plain.string(), ""}, Case{folder.path().string(), ""},
+          Case{"", ""}, Case{"/bin/true", (folder.path() / "missing-dir").string()}}) {
+        EXPECT_EQ(processes.start(c.program, {}, c.workingDir), 0)
+            << c.program << " in " << c.workingDir;
+    }
+    // A failed start must not have run anything.
+    EXPECT_EQ(processes.start("/bin/cp", {plain.string(), marker.string()},
+                              (folder.path() / "missing-dir").string()),
+              0);
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+} // namespace
