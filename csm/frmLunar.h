@@ -1,0 +1,110 @@
+#pragma once
+// The CSM console: three switch panels stacked on one another, one in front at a time. Panel 1
+// carries launch and flight, panel 2 the systems, caution lamps and centre screens, panel 3
+// power, radios and the reply box.
+#include <cstdint>
+
+#include "platform/toolkit/controls.h"
+
+class Program;
+
+class frmLunarForm : public plat::Form {
+public:
+    explicit frmLunarForm(Program& prog);
+
+    // The three panels (ConsoleView 1, 2, 3).
+    plat::PictureBox Picture1;
+    plat::PictureBox Picture2;
+    plat::PictureBox Picture3;
+
+    // ---- Panel 1: launch and flight ----
+    plat::ControlArray<plat::Image> imgCSM1bf; // 0..13; 1, 3, 5 under the jettison cover
+    plat::Image csm1jett;                      // stage-jettison cover
+    plat::Image ECovr2;                        // launch-escape cover
+    plat::Image lesabort;                      // launch-escape button
+    plat::VScrollBar Thrust;
+    plat::ControlArray<plat::Image> Thrustdig; // 0 units, 1 tens, 2 hundreds
+    plat::SpinButton ThrustDuration;
+    plat::ControlArray<plat::Image> imgCSM1td; // m:ss, cell 1 the colon
+    plat::Image gimbalButton;
+    plat::Label axis;
+    plat::Image imgCSM1gimble;
+    plat::ControlArray<plat::Gauge> gCSM1;     // 0..4
+    plat::ControlArray<plat::Image> imgCSM1mc; // 0..5 mission clock
+    plat::ControlArray<plat::Image> imgCSM1alt;
+    plat::ControlArray<plat::Image> imgCSM1vel;
+    plat::ControlArray<plat::Image> imgCSM1pr;
+    plat::ControlArray<plat::Image> imgCSM1yr;
+    plat::ControlArray<plat::Image> imgCSM1rr;
+    plat::Label lblALT;
+    plat::Image yellowDot;
+    plat::Image imgVelocityDisplay;
+    plat::ControlArray<plat::Image> VWarning; // 0..1
+    plat::Image imgEngine1, imgEngine2, imgEngine3, imgEngine4, imgEngine5;
+    plat::Image imgEngineFail;
+    plat::Image imgStageIgnition;
+
+    // ---- Panel 2: systems, caution lamps, centre screens ----
+    plat::ControlArray<plat::Image> imgCSM2bf; // 0..39
+    plat::ControlArray<plat::Image> imgCSM2w;  // 0..19 caution lamps
+    plat::Image imgMAlarm;
+    plat::Image EmergencyCover;
+    // Centre screens: one rectangle, at most one shown.
+    plat::PictureBox Update;
+    plat::Label Remarks;
+    plat::Label MissStat;
+    plat::PictureBox ReentryScreen;
+    plat::ControlArray<plat::CommandButton> REButton; // 0 down, 1 up
+    plat::Image csmtilt;
+    plat::Label reentlab;
+    plat::Label reentval;
+    plat::ControlArray<plat::Label> Temp; // 0..1
+    plat::Label Geez;
+    plat::Label Glable;
+    plat::Label clable;
+    plat::PictureBox spsdisplay;
+    plat::ControlArray<plat::Label> spsdata; // 0..23
+    plat::PictureBox gimbalAngles;
+    plat::ControlArray<plat::Label> GimbAData; // 0..7
+    plat::PictureBox RadarScrn;
+    plat::ControlArray<plat::Label> radarData; // 0, 2, 4, 5, 6
+    plat::PictureBox ECSdisplay;
+    plat::ControlArray<plat::Label> EcsData; // 0..17
+    plat::PictureBox CSD;
+    plat::ControlArray<plat::Label> CompData; // 0..15
+    plat::PictureBox GNCS;
+    plat::PictureBox inputcsm;
+    plat::TextBox gimblerateX;
+    plat::TextBox gimblerateY;
+    plat::ControlArray<plat::Image> csminput; // 0..13 keypad keys
+    plat::Image radar;                        // camera and noise pictures
+
+    // ---- Panel 3: power, caution lamps, radios, reply box ----
+    plat::ControlArray<plat::Image> imgCSM3bf; // 0..32
+    plat::ControlArray<plat::Image> imgCSM3w;  // 0..11 caution lamps
+    plat::ControlArray<plat::Gauge> gCSM3;     // 0..11
+    plat::SpinButton RadioPrime;
+    plat::SpinButton RadioSecond;
+    plat::ControlArray<plat::Image> imgfreq;  // 0..3
+    plat::ControlArray<plat::Image> imgchan1; // 0..2
+    plat::ControlArray<plat::Image> imgfreq2; // 0..3
+    plat::ControlArray<plat::Image> imgchan2; // 0..2
+    plat::Image imgCSM3Aos;
+    plat::TextBox FeedBack;
+    plat::ControlArray<plat::CommandButton> cmdExit; // 1
+
+    void Form_Load() override;
+    void Form_Unload(int16_t& Cancel) override;
+    void cmdExit_Click(int16_t Index);
+    void resetRadar();
+
+    // The switch banks, covers, dials, lever, keypad and re-entry buttons get their handlers
+    // with the switch model and the console Parts that follow it.
+
+private:
+    void placeControls();
+    void showDesignFaces();
+    void showLitLamps();
+
+    Program& prog_;
+};

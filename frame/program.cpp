@@ -1,0 +1,17 @@
+#include "frame/program.h"
+
+#include "platform/toolkit/program_end.h"
+
+Program::Program(plat::Application& application, std::string commandLineText)
+    : app(application), commandLine(std::move(commandLineText)),
+      sound(S, application.platform().mixer, application.platform().drives), systems(*this),
+      BackDrop(*this), frmLunar(*this), frmLander(*this), docking(*this), frmTime(*this) {}
+
+int Program::run() {
+    try {
+        frmTime.load();
+    } catch (const plat::ProgramEnd&) {
+    }
+    sound.CloseMixer();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// One run of the mission module: the shared mission state, the sound module and every form,
+// over one application. Forms reach each other and the state through it, as the original
+// reached its globals; a test builds a fresh one over a headless platform.
+#include <string>
+
+#include "csm/frmLunar.h"
+#include "frame/BackDrop.h"
+#include "frame/frmTime.h"
+#include "frame/mission_state.h"
+#include "frame/sound_mixer.h"
+#include "lm/frmLander.h"
+#include "platform/toolkit/application.h"
+#include "screens/docking.h"
+#include "systems/systems.h"
+
+class Program {
+public:
+    Program(plat::Application& application, std::string commandLineText);
+
+    // Loads the master form, whose load event is the whole run: it ends the program at the end
+    // of the mission. Returns the exit code.
+    int run();
+
+    plat::Application& app;
+    const std::string commandLine;
+    MissionState S;
+    SoundMixer sound;
+    Systems systems;
+    BackDropForm BackDrop;
+    frmLunarForm frmLunar;
+    frmLanderForm frmLander;
+    dockingForm docking;
+    frmTimeForm frmTime;
+};

@@ -1,0 +1,210 @@
+// The mission's run loop: the start of the run, one pass after another while the mission runs,
+// and the end of the mission with its verdict.
+#include <cmath>
+
+#include "frame/play_sound.h"
+#include "frame/program.h"
+#include "frame/run_loop_pacing.h"
+
+namespace {
+
+// Where the LM console's load puts its panels (Left, Top in twips).
+constexpr double kLMRestLeft[] = {30, -60, -50};
+constexpr double kLMRestTop[] = {-120, -60, -30};
+
+struct ShakeStep {
+    int16_t value;   // PanelShake
+    double vertical; // twips either side of the rest Top
+    double horizontal;
+};
+constexpr ShakeStep kShakes[] = {{1, 50, 0}, {2, 0, 10}, {3, 25, 0}};
+
+const ShakeStep* shakeOf(int16_t value) {
+    for (const ShakeStep& s : kShakes)
+        if (s.value == value) return &s;
+    return nullptr;
+}
+
+// The script range of a clock value, from the latest on.
+struct ScriptRange {
+    int16_t from;
+    void (frmTimeForm::*script)();
+};
+constexpr ScriptRange kScripts[] = {
+    {2825, &frmTimeForm::main7}, {2335, &frmTimeForm::main6}, {1500, &frmTimeForm::main5},
+    {965, &frmTimeForm::main4},  {415, &frmTimeForm::main3},  {10, &frmTimeForm::main2},
+};
+
+int randomDigit(plat::Random& rnd) {
+    return static_cast<int>(10 * rnd.Rnd());
+}
+
+} // namespace
+
+void frmTimeForm::Main() {
+    startRun();
+    while (prog_.S.RunState == 1) pass();
+    endOfMission();
+}
+
+void frmTimeForm::startRun() {
+    MissionState& S = prog_.S;
+    plat::Application& app = prog_.app;
+    frmLunarForm& csm = prog_.frmLunar;
+
+    app.setPassRate(kRunLoopPassRate);
+    app.doEvents();
+    S.ClockDisplayOn = -1;
+    S.OmniBandOn = -1;
+    S.OnPad = -1;
+    S.ClockOnHold = 0;
+    S.HoldReason = 999;
+    S.ClockRunning = 1;
+    S.RunState = 1;
+    S.StageTick = 5;
+    S.BurnRetries = 0;
+    masterTimer.setEnabled(true);
+    S.ReentryFramesOn = 0;
+
+    plat::PictureBox* csmPanels[] = {&csm.Picture1, &csm.Picture2, &csm.Picture3};
+    for (int v = 1; v <= 3; ++v) {
+        restLeft_[v] = std::round(csmPanels[v - 1]->Left());
+        restTop_[v] = std::round(csmPanels[v - 1]->Top());
+    }
+    for (int v = 4; v <= 6; ++v) {
+        restLeft_[v] = kLMRestLeft[v - 4];
+        restTop_[v] = kLMRestTop[v - 4];
+    }
+
+    csm.imgCSM1gimble.setPicture(gimble(0).Picture());
+    prog_.systems.launchrates();
+
+    prog_.BackDrop.BackText.setCaption("Please Standby...");
+    app.doEvents();
+    TopperOn(3);
+
+    plat::Random& rnd = app.platform().random;
+    const auto digit = [this](int d) { return imgdnum(d).Picture(); };
+    csm.imgCSM1pr(0).setPicture(digit(4));
+    csm.imgCSM1pr(1).setPicture(digit(4));
+    for (int i = 2; i <= 3; ++i) csm.imgCSM1pr(i).setPicture(digit(randomDigit(rnd)));
+    csm.imgCSM1yr(0).setPicture(digit(0));
+    for (int i = 1; i <= 3; ++i) csm.imgCSM1yr(i).setPicture(digit(randomDigit(rnd)));
+    csm.imgCSM1rr(0).setPicture(digit(5));
+    for (int i = 1; i <= 3; ++i) csm.imgCSM1rr(i).setPicture(digit(randomDigit(rnd)));
+
+    // Switched on without the press protocol: no click, no awaited-switch bookkeeping.
+    struct StartSwitch {
+        int panel;
+        int index;
+    };
+    static constexpr StartSwitch kStartSwitches[] = {{2, 34}, {2, 28}, {3, 16}, {3, 8}, {3, 15}};
+    for (const StartSwitch& sw : kStartSwitches) {
+        if (sw.panel == 2) {
+            csm.imgCSM2bf(sw.index).loadPicture(S.CSMPanel2OnPictures.get(sw.index));
+            S.CSMPanel2Switches.set(sw.index, 6);
+        } else {
+            csm.imgCSM3bf(sw.index).loadPicture(S.CSMPanel3OnPictures.get(sw.index));
+            S.CSMPanel3Switches.set(sw.index, 6);
+        }
+    }
+
+    ShowPic(1);
+}
+
+void frmTimeForm::pass() {
+    MissionState& S = prog_.S;
+    Systems& sys = prog_.systems;
+
+    panelShake();
+
+    if (S.AltitudeCountOn == 1) sys.altitude();
+    if (LMAscentCountOn == -1) sys.lmUP();
+    if (LMDescentCountOn == -1) sys.lmDown();
+    if (S.VelocityCountOn == 1) sys.velocity();
+
+    if (S.StageTick == 5 && S.ClockOnHold != 0)
+        holdPrompt();
+    else {
+        if (S.ClockOnHold == 0) holdPrompted_ = false;
+        dispatch();
+    }
+
+    // A flight screen or a clip may have set its own pace inside the last pass.
+    if (prog_.app.passRate() != kRunLoopPassRate) prog_.app.setPassRate(kRunLoopPassRate);
+    prog_.app.doEvents();
+
+    if (S.RunState == 1 && S.ConsoleView != 7) refresh();
+}
+
+void frmTimeForm::panelShake() {
+    MissionState& S = prog_.S;
+    if (S.ConsoleView >= 7 || S.ConsoleView < 1) {
+        if (S.ConsoleView >= 7) S.PanelShake = 0;
+        return;
+    }
+    frmLunarForm& csm = prog_.frmLunar;
+    frmLanderForm& lm = prog_.frmLander;
+    plat::Control* panels[] = {nullptr,      &csm.Picture1, &csm.Picture2, &csm.Picture3,
+                               &lm.Picture1, &lm.picture2,  &lm.Picture3};
+    plat::Control& pic = *panels[S.ConsoleView];
+    const double restLeft = restLeft_[S.ConsoleView];
+    const double restTop = restTop_[S.ConsoleView];
+    const double sign = shakeSign_ == 0 ? 1 : -1;
+    const ShakeStep* shake = shakeOf(S.PanelShake);
+
+    bool moved = false;
+    if (shake && shake->vertical != 0) {
+        pic.setTop(restTop + sign * shake->vertical);
+        moved = true;
+    } else if (pic.Top() != restTop) {
+        pic.setTop(restTop);
+    }
+    if (shake && shake->horizontal != 0) {
+        pic.setLeft(restLeft + sign * shake->horizontal);
+        moved = true;
+    } else if (pic.Left() != restLeft) {
+        pic.setLeft(restLeft);
+    }
+    if (moved) shakeSign_ = static_cast<int16_t>(1 - shakeSign_);
+}
+
+// Decision: the first prompt of a hold comes at once, then one every five master ticks, so that
+// the crew has time to set the switch each prompt names.
+void frmTimeForm::holdPrompt() {
+    const int32_t ticks = prog_.S.TickCount;
+    if (holdPrompted_ && ticks - lastPromptTick_ < kHoldPromptTicks) return;
+    holdPrompted_ = true;
+    lastPromptTick_ = ticks;
+    MainAlternate();
+}
+
+void frmTimeForm::dispatch() {
+    MissionState& S = prog_.S;
+    if (S.StageTick != 5 || S.MissionClock == lastDispatched_) return;
+    lastDispatched_ = S.MissionClock;
+    prog_.systems.Update_Update();
+    // A value reached while an abort is announced counts as dispatched: its step is lost.
+    if (S.AbortPending != 0) return;
+    for (const ScriptRange& r : kScripts) {
+        if (S.MissionClock >= r.from) {
+            (this->*r.script)();
+            return;
+        }
+    }
+    countdownStep(S.MissionClock);
+}
+
+void frmTimeForm::refresh() {
+    MissionState& S = prog_.S;
+    Systems& sys = prog_.systems;
+    if (S.ConsoleView <= 3) {
+        sys.UpdateBatt();
+        sys.UpdateEngines();
+        if (S.ConsoleView == 2 && S.ExternalCameraAvailable == 0 &&
+            S.CSMPanel2Switches.get(21) == 6)
+            sys.CameraViews();
+    }
+    sys.updateWarn();
+    sys.updateGauge();
+}

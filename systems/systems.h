@@ -1,0 +1,72 @@
+#pragma once
+// The spacecraft systems as the mission frame and the consoles call them: the per-pass
+// instruments of the run loop, the per-second models of the master tick, and the services the
+// console handlers and the scripts use. Each draws only on the console whose panel is in front
+// and does nothing while the flight screen is (`ConsoleView` 7), unless it says otherwise; each
+// ends the mission only through `RunState`, `EndReason` and `CrewLost`.
+#include <cstdint>
+
+class Program;
+
+class Systems {
+public:
+    explicit Systems(Program& prog) : prog_(prog) {}
+
+    // --- Once per pass of the run loop -------------------------------------------------------
+    void launchrates();
+    void altitude();
+    void velocity();
+    void lmUP();
+    void lmDown();
+    void updateAlt();
+    void Update_Update();
+    void UpdateBatt();
+    void UpdateEngines();
+    void CameraViews();
+    void updateWarn();
+    void updateGauge();
+
+    // --- Once a second, from the master tick -------------------------------------------------
+    void updateclock();
+    // Leaves `Waiting_To_Clear` true while a malfunction runs.
+    void WhatProblem(int16_t& Waiting_To_Clear);
+    void CAMERA();
+    void WarningCheck();
+    void RadarDock();
+    void UpdateVelocity();
+    void update8();
+    void UpdateDataRadar();
+    void EngineBurn();
+    void ReEntryDot();
+    void REENTRY();
+    void reentAlt();
+    void reentvel();
+    void lmSysData();
+    void lmPanels();
+    void lmfuel();
+    void lmEngines();
+    void lmAtmosphere();
+    void lmBattDep2();
+    void lmCamera();
+    void DataCurves();
+
+    // --- Called by the console handlers and the scripts --------------------------------------
+    void AscentCheck();
+    void testWarnings();
+    void ringbell();
+    void ZeroCSD();
+    void refreshDataRadar();
+    void gimbalError();
+    void GasFailure();
+    void UpdateFuelPump();
+    void UpdateMainBreak();
+
+private:
+    bool csmInFront() const;
+    bool lmInFront() const;
+
+    Program& prog_;
+    // The LM altitude read-outs count on from where their last call left them.
+    int32_t lmUpCount_ = 0;
+    int32_t lmDownCount_ = 90000;
+};

@@ -1,0 +1,46 @@
+// The crew-action gate the master tick polls once a second: a switch wait and a reply wait.
+#include "frame/play_sound.h"
+#include "frame/program.h"
+
+void frmTimeForm::checkBut(int16_t panel, int16_t holdbutton) {
+    MissionState& S = prog_.S;
+    SwitchCells* const banks[] = {nullptr,
+                                  &S.CSMPanel1Switches,
+                                  &S.CSMPanel2Switches,
+                                  &S.CSMPanel3Switches,
+                                  &S.LMPanel1Switches,
+                                  &S.LMPanel2Switches,
+                                  &S.LMPanel3Switches};
+    if (panel < 1 || panel > 6) return;
+    // A used-up switch (7) does not end the wait; only one that is on.
+    if (banks[panel]->get(holdbutton) != 6) return;
+    S.AwaitingCrewAction = 0;
+    S.AwaitSeconds = 0;
+    S.ClockRunning = 1;
+}
+
+void frmTimeForm::CheckResponseCall() {
+    MissionState& S = prog_.S;
+    if (S.ReplyCheckEnabled != 1) return;
+    const auto noGo = [&] {
+        S.RunState = 0;
+        S.EndReason = 0;
+        S.CrewLost = S.OnPad != 0 ? 0 : -1;
+        playSound(S, prog_.sound, S.AssetDrive + "\\misscon\\akabort.wav", 1, kPlayOnce);
+    };
+    if (S.ReplyCode == 3 || S.ReplyCode == 9) {
+        S.AwaitingCrewAction = 0;
+    } else if (S.ReplyCode == 4) {
+        S.AwaitingCrewAction = 0;
+        noGo();
+    } else if (replyPolls_ > 10) {
+        noGo();
+    } else {
+        if (replyPolls_ == 5)
+            playSound(S, prog_.sound, S.AssetDrive + "\\misscon\\doucopy1.wav", 1, kPlayOnce);
+        ++replyPolls_;
+        return;
+    }
+    replyPolls_ = 0;
+    S.AwaitingReply = 0;
+}

@@ -1,0 +1,124 @@
+// taurel9-runner: runs the program on the headless backend, driven by a crew script, and prints
+// the trace: "<virtual seconds> <mission clock or -> <effect>".
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/headless/crew_script.h"
+#include "platform/headless/harness.h"
+#include "platform/system/program_folder.h"
+#include "tools/runner/program.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: taurel9-runner [--seed N] [--limit SECONDS] [--screenshot FILE]\n"
+    "                      [--command-line TEXT] [script]\n"
+    "Runs the mission headless in virtual time (command line \"D:\" unless given; drives\n"
+    "mapped by TAUREL_DRIVE_<LETTER> as for the program) and prints its trace, one effect a\n"
+    "line:\n"
+    "  <virtual seconds> <mission clock or -> <effect>\n"
+    "until the program ends or the limit (default 600 s) passes.\n"
+    "Script lines ('#' comments):\n"
+    "  at <seconds> <command>   at that virtual time\n"
+    "  clock <n> <command>      when the mission clock reaches n\n"
+    "Commands: click <form> <control> [index] | dblclick <form> <control> [index] |\n"
+    "  type <form> <control> <text> | key <code> | scroll <form> <control> [index] <value> |\n"
+    "  joystick <x> <y> <buttons> | dismiss | close | screenshot <file>\n"
+    "Exit status: 0 run finished, 2 bad arguments or script.\n";
+
+struct Options {
+    uint32_t seed = 1;
+    double limitSeconds = 600;
+    std::string screenshot;
+    std::string script;
+    std::string commandLine = "D:";
+};
+
+std::optional<Options> parseArgs(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        try {
+            if (a == "--seed" && hasValue)
+                o.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+            else if (a == "--limit" && hasValue)
+                o.limitSeconds = std::stod(argv[++i]);
+            else if (a == "--screenshot" && hasValue)
+                o.screenshot = argv[++i];
+            else if (a == "--command-line" && hasValue)
+                o.commandLine = argv[++i];
+            else if (a.rfind("--", 0) == 0 || !o.script.empty())
+                return std::nullopt;
+            else
+                o.script = a;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    if (!(o.limitSeconds > 0)) return std::nullopt;
+    return o;
+}
+
+// Prints the trace entries not yet printed, stamped with the mission clock as it is now.
+class TracePrinter {
+public:
+    TracePrinter(const plat::Trace& trace, plat::MissionClockSource clock)
+        : trace_(trace), clock_(std::move(clock)) {}
+    void flush() {
+        const auto& entries = trace_.entries();
+        const std::optional<int> mission = clock_ ? clock_() : std::nullopt;
+        const std::string stamp = mission ? std::to_string(*mission) : "-";
+        for (; printed_ < entries.size(); ++printed_)
+            std::printf("%.3f %s %s\n", entries[printed_].micros / 1e6, stamp.c_str(),
+                        entries[printed_].what.c_str());
+    }
+
+private:
+    const plat::Trace& trace_;
+    plat::MissionClockSource clock_;
+    size_t printed_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parseArgs(argc, argv);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    plat::CrewScript script;
+    if (!options->script.empty()) {
+        std::ifstream in(options->script);
+        if (!in) {
+            std::fprintf(stderr, "cannot read %s\n", options->script.c_str());
+            return 2;
+        }
+        script = plat::parseCrewScript(in);
+        if (!script.errors.empty()) {
+            for (const auto& e : script.errors)
+                std::fprintf(stderr, "%s: %s\n", options->script.c_str(), e.c_str());
+            return 2;
+        }
+    }
+
+    plat::Harness h(options->seed);
+    h.backend().drives() = plat::DriveMap::fromEnvironment(plat::programFolder());
+    runner::Run program = runner::makeRun(h.app(), options->commandLine);
+    plat::scheduleCrewScript(h, script, program.missionClock);
+    TracePrinter printer(h.backend().trace(), program.missionClock);
+    h.app().addPassHook([&] { printer.flush(); });
+
+    const auto outcome = h.run(program.main, static_cast<int64_t>(options->limitSeconds * 1e6));
+    if (!options->screenshot.empty() && !h.screenshot(options->screenshot))
+        std::fprintf(stderr, "cannot write %s\n", options->screenshot.c_str());
+    printer.flush();
+    if (outcome == plat::Harness::Outcome::LimitReached)
+        std::printf("%.3f - limit reached\n", h.now() / 1e6);
+    return 0;
+}
