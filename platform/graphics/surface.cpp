@@ -4,9 +4,13 @@
 
 namespace plat {
 
-Surface::Surface(int width, int height, Pixel fill) { resize(width, height, fill); }
+Surface::Surface(int width, int height, Pixel fill) {
+    resize(width, height, fill);
+}
 
-void Surface::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+void Surface::fill(Pixel p) {
+    std::fill(pixels_.begin(), pixels_.end(), p);
+}
 
 void Surface::resize(int width, int height, Pixel fillWith) {
     width_ = std::max(0, width);
