@@ -48,16 +48,17 @@ int Gauge::barPx() const {
     return static_cast<int>(static_cast<long long>(g_.value - g_.min) * length / (g_.max - g_.min));
 }
 
+// With a face picture the filled part of the bar shows the face (a colour scale that fills
+// as the value rises) and the rest the back colour; without one the bar is the fore colour.
 void Gauge::paintLook(Surface& look) const {
     const int w = look.width(), h = look.height();
     look.fill(g_.backColor | 0xFF000000u);
-    if (g_.face) blitClipped(look, 0, 0, *g_.face, {0, 0, w, h}, false);
     const int bar = barPx();
-    const Pixel ink = g_.foreColor | 0xFF000000u;
-    if (g_.style == kGaugeVertical)
-        fillRect(look, 0, h - bar, w, bar, ink);
+    const Rect filled = g_.style == kGaugeVertical ? Rect{0, h - bar, w, bar} : Rect{0, 0, bar, h};
+    if (g_.face)
+        blitClipped(look, 0, 0, *g_.face, filled, false);
     else
-        fillRect(look, 0, 0, bar, h, ink);
+        fillRect(look, filled.x, filled.y, filled.w, filled.h, g_.foreColor | 0xFF000000u);
 }
 
 void Gauge::saveDesign() {

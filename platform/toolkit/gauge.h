@@ -1,7 +1,7 @@
 #pragma once
 // The bar gauge: Value between Min and Max (100 unless set), rounded half to even and clamped
-// when set; a bar in ForeColor over the face picture (or BackColor), growing rightward or
-// upward.
+// when set; a bar growing rightward or upward over BackColor, showing the face picture where
+// it is filled (ForeColor when there is no face).
 #include "platform/graphics/pictures.h"
 #include "platform/toolkit/control.h"
 

@@ -144,6 +144,23 @@ TEST(ComposeGauge, TheBarIsClampedAndDrawnToItsValue) {
     EXPECT_EQ(d.get(42, 5), kGreen);
 }
 
+TEST(ComposeGauge, AFaceShowsOnlyWhereTheBarIsFilled) {
+    Harness h;
+    Form f{h.app(), "f"};
+    f.setScaleMode(kScalePixels);
+    Gauge g{f, "g"};
+    g.Move(0, 0, 10, 100);
+    g.setStyle(kGaugeVertical);
+    g.setBackColor(kGreen);
+    g.setPicture(std::make_shared<const Surface>(10, 100, kRed));
+    f.Show();
+    g.setValue(30);
+    const Surface& d = h.app().composite();
+    EXPECT_EQ(d.get(5, 69), kGreen);
+    EXPECT_EQ(d.get(5, 70), kRed);
+    EXPECT_EQ(d.get(5, 99), kRed);
+}
+
 TEST(LoadPicture, ResolvesThroughTheDriveMapAndCaches) {
     const auto dir = std::filesystem::temp_directory_path() / "tk-loadpicture";
     std::filesystem::create_directories(dir / "PANELS");
