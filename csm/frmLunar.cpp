@@ -175,6 +175,8 @@ frmLunarForm::frmLunarForm(Program& prog)
     cmdExit.add(1).setCaption("Exit");
     cmdExit(1).setFontBold(true);
     cmdExit.onClick = [this](int Index) { cmdExit_Click(static_cast<int16_t>(Index)); };
+    bindSwitchPresses();
+    bindRadiosAndReplies();
 
     for (int i : gCSM1.indices()) gCSM1(i).setStyle(plat::kGaugeVertical);
     for (int i : gCSM3.indices()) gCSM3(i).setStyle(plat::kGaugeVertical);

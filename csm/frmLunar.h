@@ -2,6 +2,7 @@
 // The CSM console: three switch panels stacked on one another, one in front at a time. Panel 1
 // carries launch and flight, panel 2 the systems, caution lamps and centre screens, panel 3
 // power, radios and the reply box.
+#include <array>
 #include <cstdint>
 
 #include "platform/toolkit/controls.h"
@@ -97,6 +98,50 @@ public:
     void Form_Unload(int16_t& Cancel) override;
     void cmdExit_Click(int16_t Index);
     void resetRadar();
+
+    // --- Switch presses (csm/switch_press.cpp)
+    // The click events of the three switch banks; scripts call them to press a switch as the
+    // crew would, click included.
+    void imgCSM1bf_Click(int16_t Index);
+    void imgCSM2bf_click(int16_t Index);
+    void imgCSM3bf_Click(int16_t Index);
+    // The press protocol of CSM panel `panel` (1..3) for switch `Index`.
+    void pressSwitch(int16_t panel, int16_t Index);
+    // Brings CSM panel `panel` (1..3) in front and hides the other two.
+    void showPanel(int16_t panel);
+    // Each panel's own switch effects, after the protocol has set the cell and picture
+    // (csm/switch_effects.cpp).
+    void CSMPanel1Effect(int16_t Index, bool turnedOn);
+    void CSMPanel2Effect(int16_t Index, bool turnedOn);
+    void CSMPanel3Effect(int16_t Index, bool turnedOn);
+    void bindSwitchPresses();
+    // Fuel cells 1..3 (cells 1..3): -1 once turned off with the service module attached;
+    // kept for the whole run.
+    std::array<int16_t, 4> FuelCellShut{};
+
+    // --- Radios, re-entry display and reply box (csm/radio_dials.cpp,
+    // csm/reentry_display.cpp, csm/reply_box.cpp)
+    // The dials step one knob position each; the console restore steps them up as well.
+    void RadioPrime_SpinUp();
+    void RadioPrime_SpinDown();
+    void RadioSecond_SpinUp();
+    void RadioSecond_SpinDown();
+    // Index 0 steps the re-entry attitude down, 1 up; the master tick's buffeting presses
+    // through QuilsEllipseFix (any other index does nothing).
+    void REButton_Click(int16_t Index);
+    void QuilsEllipseFix(int16_t Index);
+    // The AOS lamp opens the reply box, then sends it; Enter in the box sends too.
+    void imgCSM3Aos_Click();
+    void FeedBack_KeyPress(int16_t& KeyAscii);
+    void bindRadiosAndReplies();
+    // The reply box holds at most this many printable characters: a reply is a word or two,
+    // and the box shows about this many.
+    static constexpr int kReplyMaxLength = 40;
+    // Re-entry presses, kept for the whole run: the count 0..10, the RCS units still to use,
+    // and whether those were taken from ReentryRCSUnits at the first press.
+    int16_t ReentryPressCount = 0;
+    double ReentryRCSAccumulator = 0.0;
+    bool ReentryAccumulatorLoaded = false;
 
     // The switch banks, covers, dials, lever, keypad and re-entry buttons get their handlers
     // with the switch model and the console Parts that follow it.

@@ -48,6 +48,21 @@ public:
     // The clock value of the last pass that dispatched a step.
     int16_t lastDispatchedClock() const { return lastDispatched_; }
 
+    // --- Timeline steps and the crew-action gate (timeline/)
+    // The queue of pending switch requests (QueuedPanels/QueuedButtons, slots 0 and 1):
+    // miss_dQAbort clears the slot of a switch turned on; miss_Abort files one.
+    void miss_dQAbort(int16_t panel, int16_t holdbutton);
+    void miss_Abort(int16_t panel, int16_t holdbutton);
+
+    // --- Radio link, chatter and crew replies (timeline/)
+    // Draws and announces the stations mission control will use; plays a piece of chatter.
+    void PlayRadioFreq();
+    void UpdateRadioChat();
+    // Turns ReplyText into ReplyCode and its answer; a reply can end the mission.
+    void CheckResponse();
+    // -1 when the Taurel 13 switch set is on (nothing in the mission asks).
+    int16_t Taurel13Solved();
+
     // --- Screen switching, window stacking and clips (frame/transfer.cpp,
     // frame/window_stack.cpp, frame/play_avi.cpp). Add what they need here.
     // Window stacking by the program's window indexes (1 the backdrop, 3 the CSM console, ...).

@@ -6,6 +6,7 @@
 
 #include "frame/play_sound.h"
 #include "frame/program.h"
+#include "timeline/radio_gates.h"
 
 namespace {
 
@@ -58,13 +59,6 @@ template <size_t N> void remind(Program& prog, const Reminder (&table)[N]) {
     raise(S.AwaitSeconds);
 }
 
-bool primaryLinkOpen(const MissionState& S) {
-    return S.PrimeStation == S.PrimeStationRequired && S.OmniBandOn != 0;
-}
-bool secondLinkOpen(const MissionState& S) {
-    return S.SecondStation == S.SecondStationRequired && S.BravoBandOn != 0;
-}
-
 // The display digits count on their own, cell 1 the seconds units; clock jumps do not move
 // them.
 void countDisplayUp(std::array<int16_t, 7>& d) {
@@ -103,7 +97,7 @@ void frmTimeForm::masterTimer_Timer() {
     }
 
     if (S.AbortPending != 0) {
-        if (primaryLinkOpen(S) || secondLinkOpen(S))
+        if (gateOpen(S, Gate::Primary) || gateOpen(S, Gate::Second))
             playSound(S, prog_.sound, S.HdAudioPath + "\\aborted.wav", 1, 0);
         if (++abortCount_ < 10) return;
         abortCount_ = 0;
@@ -159,7 +153,9 @@ void frmTimeForm::consoleSecond() {
     }
     if (S.ProblemArmed == 0) S.ProblemActive = 0;
 
-    if (S.AwaitingCrewAction == 1) {
+    // The gate stands still once something earlier in the tick has ended the mission, so that
+    // no reminder overwrites the verdict of that end.
+    if (S.AwaitingCrewAction == 1 && S.RunState != 0) {
         if (S.AwaitingReply != 0)
             CheckResponseCall();
         else
@@ -225,7 +221,8 @@ void frmTimeForm::csmSecond() {
         if (burst && S.ReentryBuffeting != 0) buffetingBurst();
     }
 
-    if (S.AwaitingReply == 0 && S.AwaitingCrewAction == 1 && S.AwaitPanel <= 3)
+    // A wait naming no panel (0) times out here too; an LM switch is waited for on the LM.
+    if (S.AwaitingReply == 0 && S.AwaitingCrewAction == 1 && S.RunState != 0 && S.AwaitPanel <= 3)
         remind(prog_, kCSMReminders);
 }
 
@@ -255,7 +252,8 @@ void frmTimeForm::lmSecond() {
 
     if (S.PathPlotRunning != 0) sys.DataCurves();
 
-    if (S.AwaitingReply == 0 && S.AwaitingCrewAction == 1) remind(prog_, kLMReminders);
+    if (S.AwaitingReply == 0 && S.AwaitingCrewAction == 1 && S.RunState != 0)
+        remind(prog_, kLMReminders);
 }
 
 void frmTimeForm::buffetingBurst() {
@@ -272,8 +270,7 @@ void frmTimeForm::buffetingBurst() {
         buffetMagnitude_ = std::min(std::abs(buffetMagnitude_ - c), kMaxMagnitude);
         button = 1;
     }
-    // Each nudge is one press of re-entry attitude button `button`, magnitude + 1 of them: the
-    // presses arrive with the re-entry attitude display (frmLunar.QuilsEllipseFix).
-    static_cast<void>(button);
+    // Each nudge is one press of re-entry attitude button `button`, magnitude + 1 of them.
+    for (int32_t i = 0; i <= buffetMagnitude_; ++i) prog_.frmLunar.QuilsEllipseFix(button);
     S.CrewReentryInput = -1;
 }
