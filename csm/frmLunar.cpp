@@ -12,6 +12,7 @@ namespace {
 
 constexpr plat::Pixel kScreenBack = 0xFF000000u;
 constexpr plat::Pixel kScreenText = 0xFF30E860u;
+constexpr plat::Pixel kGaugeWell = 0xFF101214u; // an empty bar shows the gauge's dark well
 
 void addRange(auto& array, int first, int last) {
     for (int i = first; i <= last; ++i) array.add(i);
@@ -178,8 +179,12 @@ frmLunarForm::frmLunarForm(Program& prog)
     bindSwitchPresses();
     bindRadiosAndReplies();
 
-    for (int i : gCSM1.indices()) gCSM1(i).setStyle(plat::kGaugeVertical);
-    for (int i : gCSM3.indices()) gCSM3(i).setStyle(plat::kGaugeVertical);
+    for (plat::ControlArray<plat::Gauge>* gauges : {&gCSM1, &gCSM3}) {
+        for (int i : gauges->indices()) {
+            (*gauges)(i).setStyle(plat::kGaugeVertical);
+            (*gauges)(i).setBackColor(kGaugeWell);
+        }
+    }
 
     showLitLamps();
     placeControls();
