@@ -123,7 +123,7 @@ void frmLunarForm::Form_Load() {
     if (S.OnPad != 0) {
         for (int i : gCSM3.indices()) gCSM3(i).setValue(100);
         for (int i : gCSM1.indices()) gCSM1(i).setValue(0);
-        for (int i : CompData.indices()) CompData(i).setCaption("");
+        prog_.systems.ZeroCSD();
     }
 
     // 5

@@ -1,5 +1,8 @@
 // The instruments the run loop steps once a pass.
+#include <span>
+
 #include "frame/program.h"
+#include "systems/readout_digits.h"
 #include "systems/status_board.h"
 #include "systems/systems.h"
 
@@ -22,6 +25,29 @@ void writeDigits(std::array<int16_t, 7>& digits, int32_t value) {
         value /= 10;
     }
 }
+
+int32_t readDigits(const std::array<int16_t, 7>& digits) {
+    int32_t value = 0;
+    for (int i = 5; i >= 0; --i) value = 10 * value + digits[i];
+    return value;
+}
+
+// The six places of a read-out, cell 0 the units.
+std::span<const int16_t> sixPlaces(const std::array<int16_t, 7>& digits) {
+    return std::span<const int16_t>(digits).first(6);
+}
+
+// The launch velocity read-out counts up to the speed of injection and stands there.
+constexpr int32_t kVelocityEnd = 24000;
+
+// A caution lamp's cell and the lamp image that shows it.
+struct LampRow {
+    int16_t view; // the CSM panel the lamps sit on
+    plat::ControlArray<plat::Image> frmLunarForm::*lamps;
+    int last; // the last lamp; the cells beyond have none
+};
+constexpr LampRow kCSMLamps[] = {{2, &frmLunarForm::imgCSM2w, 19},
+                                 {3, &frmLunarForm::imgCSM3w, 11}};
 
 } // namespace
 
@@ -46,7 +72,11 @@ void Systems::altitude() {
 }
 
 void Systems::velocity() {
-    // The launch velocity count-up and its end value arrive with the panel read-outs.
+    MissionState& S = prog_.S;
+    if (S.ConsoleView == 7 || readDigits(S.VelocityDigits) >= kVelocityEnd) return;
+    addWithCarries(S.VelocityDigits, S.VelocityStep);
+    if (csmInFront())
+        showDigits(prog_.frmTime, prog_.frmLunar.imgCSM1vel, sixPlaces(S.VelocityDigits));
 }
 
 void Systems::lmUP() {
@@ -64,7 +94,11 @@ void Systems::lmDown() {
 }
 
 void Systems::updateAlt() {
-    // The six digit cells of the altitude read-outs arrive with the consoles' read-outs.
+    const MissionState& S = prog_.S;
+    if (csmInFront())
+        showDigits(prog_.frmTime, prog_.frmLunar.imgCSM1alt, sixPlaces(S.AltitudeDigits));
+    else if (lmInFront())
+        showDigits(prog_.frmTime, prog_.frmLander.imgLM1alt, sixPlaces(S.AltitudeDigits));
 }
 
 void Systems::Update_Update() {
@@ -93,7 +127,37 @@ void Systems::CameraViews() {
 }
 
 void Systems::updateWarn() {
-    // The caution lamps and their blink arrive with caution and warning.
+    MissionState& S = prog_.S;
+    if (S.ConsoleView == 7) return;
+    // The phase flips on the first call and then on every kBlinkPasses-th.
+    if (blinkCount_ > 0 && blinkCount_ < kBlinkPasses) {
+        ++blinkCount_;
+    } else {
+        blinkCount_ = 1;
+        blinkPhaseOn_ = !blinkPhaseOn_;
+    }
+    const std::span<const int16_t> cells[] = {S.CSMPanel2Lights, S.CSMPanel3Lights};
+    for (int r = 0; r < 2; ++r) {
+        const LampRow& row = kCSMLamps[r];
+        if (S.ConsoleView != row.view) continue;
+        plat::ControlArray<plat::Image>& lamps = prog_.frmLunar.*row.lamps;
+        for (int i = 0; i <= row.last; ++i) {
+            switch (cells[r][i]) {
+            case kLampOff:
+                lamps(i).setVisible(false);
+                break;
+            case kLampBlinking:
+                lamps(i).setVisible(blinkPhaseOn_);
+                break;
+            case kLampSteady:
+                lamps(i).setVisible(true);
+                break;
+            default:
+                break; // a state with no face leaves the lamp as it is
+            }
+        }
+    }
+    // The LM console's lamp images arrive with the LM console.
 }
 
 void Systems::updateGauge() {

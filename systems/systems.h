@@ -12,6 +12,15 @@ class Systems {
 public:
     explicit Systems(Program& prog) : prog_(prog) {}
 
+    // The states of a caution lamp's cell.
+    static constexpr int16_t kLampOff = 0;
+    static constexpr int16_t kLampBlinking = 1;
+    static constexpr int16_t kLampSteady = 2;
+    // Run-loop passes between two flips of the blink phase: about one a second at the run
+    // loop's pace. The per-panel periods and the faster blink of a malfunction arrive with the
+    // systems model.
+    static constexpr int32_t kBlinkPasses = 150;
+
     // --- Once per pass of the run loop -------------------------------------------------------
     void launchrates();
     void altitude();
@@ -69,4 +78,7 @@ private:
     // The LM altitude read-outs count on from where their last call left them.
     int32_t lmUpCount_ = 0;
     int32_t lmDownCount_ = 90000;
+    // The blink phase lasts the whole run, across panels and consoles.
+    int32_t blinkCount_ = 0;
+    bool blinkPhaseOn_ = false;
 };

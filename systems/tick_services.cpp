@@ -1,9 +1,46 @@
 // The once-a-second models of the master tick.
+#include <span>
+#include <string>
+
 #include "frame/program.h"
+#include "systems/readout_digits.h"
 #include "systems/systems.h"
 
+namespace {
+
+// The computer-status page's word for a stage's state; other states have none.
+struct StageWord {
+    int16_t state;
+    const char* word;
+};
+constexpr StageWord kStageWords[] = {{1, "READY"}, {2, "ARMED"}, {3, "JETTED"}};
+
+// The stage row of the computer-status page begins at this label.
+constexpr int kStageStatusLabel = 12;
+
+std::string stageWord(int16_t state) {
+    for (const StageWord& w : kStageWords)
+        if (w.state == state) return w.word;
+    return {};
+}
+
+// The state of the stage in use: the highest one whose state is not 0, the SPS (cell 4) first.
+int16_t stageInUse(const MissionState& S) {
+    for (int cell = 4; cell >= 1; --cell)
+        if (S.StageStates[cell] != 0) return S.StageStates[cell];
+    return 0;
+}
+
+} // namespace
+
 void Systems::updateclock() {
-    // The clock read-out's digit cells arrive with the consoles' read-outs.
+    MissionState& S = prog_.S;
+    if (S.ConsoleView == 7 || S.ClockDisplayOn == 0) return;
+    // Cell 0 of the clock digits holds nothing: place 0, the seconds units, shows cell 1.
+    if (csmInFront())
+        showDigits(prog_.frmTime, prog_.frmLunar.imgCSM1mc,
+                   std::span<const int16_t>(S.ClockDigits).subspan(1, 6));
+    // The LM console's clock read-out arrives with the LM console.
 }
 
 void Systems::WhatProblem(int16_t& Waiting_To_Clear) {
@@ -17,7 +54,20 @@ void Systems::CAMERA() {
 }
 
 void Systems::WarningCheck() {
-    // The master alarm on a blinking lamp arrives with caution and warning.
+    const MissionState& S = prog_.S;
+    const auto blinks = [](std::span<const int16_t> cells) {
+        for (int16_t c : cells)
+            if (c == kLampBlinking) return true;
+        return false;
+    };
+    bool ring = false;
+    if (csmInFront())
+        ring = blinks(std::span(S.CSMPanel2Lights).first(20)) ||
+               blinks(std::span(S.CSMPanel3Lights).first(12));
+    else if (lmInFront())
+        ring = blinks(std::span(S.LMPanel1Lights).first(8)) ||
+               blinks(std::span(S.LMPanel2Lights).first(12));
+    if (ring) ringbell();
 }
 
 void Systems::RadarDock() {
@@ -25,18 +75,29 @@ void Systems::RadarDock() {
 }
 
 void Systems::UpdateVelocity() {
-    // The V-warning read-out arrives with the panel read-outs.
+    // The V-warning count and its two digits arrive with the systems model.
 }
 
 void Systems::update8() {
     MissionState& S = prog_.S;
     if (S.ConsoleView < 1 || S.ConsoleView > 3) return;
     S.EightBallFrame = static_cast<int16_t>((S.EightBallFrame + 1) % 12);
-    // The ball picture itself arrives with the panel read-outs.
+    plat::ControlArray<plat::Image>& frames = prog_.frmTime.gimble;
+    if (frames.exists(S.EightBallFrame))
+        prog_.frmLunar.imgCSM1gimble.setPicture(frames(S.EightBallFrame).Picture());
 }
 
 void Systems::UpdateDataRadar() {
-    // The SPS, ECS and computer-status pages arrive with the CSM centre pages.
+    MissionState& S = prog_.S;
+    if (!csmInFront()) return;
+    // Pages 3 (SPS) and 5 (ECS): their values arrive with the systems model.
+    if (S.CSMDisplayPage != 8) return;
+    if (S.PrimeComputerOn != 1 && S.BackupComputerOn != 1) {
+        ZeroCSD();
+        return;
+    }
+    prog_.frmLunar.CompData(kStageStatusLabel).setCaption(stageWord(stageInUse(S)));
+    // The radio, computer and stage-row labels around it arrive with the systems model.
 }
 
 void Systems::EngineBurn() {
