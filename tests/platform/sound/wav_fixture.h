@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace plat::testing {
 
 struct WavSpec {
@@ -26,19 +28,6 @@ std::string sineWav(const WavSpec& spec = {});
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    // Writes `bytes` to `name` inside the folder and returns the full path.
-    std::string file(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = testing_support::TempFolder;
 
 } // namespace plat::testing

@@ -1,6 +1,6 @@
 #include "platform/system/dos_path.h"
 
-#include "tests/platform/system/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/system/posix_processes.h"
 
-#include "tests/platform/system/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,13 +96,13 @@ TEST_F(PosixProcessesTest, WhatCannotBeStartedGivesZero) {
         std::string program, workingDir;
     };
     for (const Case& c :
-         {Case{"/no/such/program", ""}, Case{plain.string(), ""}, Case{folder.path().string(), ""},
+         {Case{"/no/such/program", ""}, Case{plain, ""}, Case{folder.path().string(), ""},
           Case{"", ""}, Case{"/bin/true", (folder.path() / "missing-dir").string()}}) {
         EXPECT_EQ(processes.start(c.program, {}, c.workingDir), 0)
             << c.program << " in " << c.workingDir;
     }
     // A failed start must not have run anything.
-    EXPECT_EQ(processes.start("/bin/cp", {plain.string(), marker.string()},
+    EXPECT_EQ(processes.start("/bin/cp", {plain, marker.string()},
                               (folder.path() / "missing-dir").string()),
               0);
     EXPECT_FALSE(std::filesystem::exists(marker));

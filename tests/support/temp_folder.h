@@ -1,8 +1,10 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it: the
+// tests make their own small fixture trees (drives, configuration files, pictures) in one.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace testing_support {
@@ -23,12 +25,12 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Writes `text` to `relative`, making the folders on the way.
-    std::filesystem::path file(const std::string& relative, const std::string& text = "x") const {
-        std::filesystem::path p = path_ / relative;
+    // Writes `bytes` to `relative`, making the folders on the way; returns the full path.
+    std::string file(const std::string& relative, const std::string& bytes = "x") const {
+        const std::filesystem::path p = path_ / relative;
         std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-        return p;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p.string();
     }
 
 private:
