@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
-#include <random>
 #include <stdexcept>
 
 namespace plat::testing {
