@@ -118,6 +118,15 @@ TEST_F(Tick, RestartAmbienceRestartsTheCabinLoopAtOnce) {
     EXPECT_EQ(S.RestartAmbience, 0);
 }
 
+TEST_F(Tick, ALoopTakenOverPastItsCountIsStillRestarted) {
+    S.AmbienceLoop = 2;
+    tick(4); // the count stands at 4, one short of the engine loop's restart
+    S.AmbienceLoop = 4;
+    tick(8);
+    // Exact equality would leave the docking loop unrestarted for the rest of the run.
+    EXPECT_EQ(plays(0, "landspy.wav"), 2);
+}
+
 TEST_F(Tick, TheLaunchEscapeAlarmSoundsAtTheFifthTickOfAnOpenCoverOnly) {
     S.AmbienceLoop = 999;
     S.LESCoverClosed = 0;
