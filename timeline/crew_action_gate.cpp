@@ -1,19 +1,13 @@
 // The crew-action gate the master tick polls once a second: a switch wait and a reply wait.
 #include "frame/play_sound.h"
 #include "frame/program.h"
+#include "timeline/switch_banks.h"
 
 void frmTimeForm::checkBut(int16_t panel, int16_t holdbutton) {
     MissionState& S = prog_.S;
-    SwitchCells* const banks[] = {nullptr,
-                                  &S.CSMPanel1Switches,
-                                  &S.CSMPanel2Switches,
-                                  &S.CSMPanel3Switches,
-                                  &S.LMPanel1Switches,
-                                  &S.LMPanel2Switches,
-                                  &S.LMPanel3Switches};
-    if (panel < 1 || panel > 6) return;
+    const auto bank = switchBank(prog_, panel);
     // A used-up switch (7) does not end the wait; only one that is on.
-    if (banks[panel]->get(holdbutton) != 6) return;
+    if (!bank || bank->cells.get(holdbutton) != kSwitchOn) return;
     S.AwaitingCrewAction = 0;
     S.AwaitSeconds = 0;
     S.ClockRunning = 1;
