@@ -40,13 +40,13 @@ LampStyle styleOf(std::string_view control) {
     return kCaution;
 }
 
-bool isLamp(std::string_view c) {
+} // namespace
+
+bool isCsmLamp(std::string_view c) {
     return c == "imgCSM2w" || c == "imgCSM3w" || c == "imgMAlarm" || c == "imgCSM3Aos" ||
            c == "imgEngine1" || c == "imgEngine2" || c == "imgEngine3" || c == "imgEngine4" ||
            c == "imgEngine5" || c == "imgEngineFail" || c == "imgStageIgnition";
 }
-
-} // namespace
 
 plat::Surface drawCsmLamp(std::string_view control, int index) {
     const ControlPlace* place = findPlace(control, index);
@@ -57,7 +57,7 @@ plat::Surface drawCsmLamp(std::string_view control, int index) {
         plat::drawEllipse(dot, 0, 0, r.w, r.h, 0xFFFFE020, r.w / 2);
         return dot;
     }
-    if (!isLamp(control)) return {};
+    if (!isCsmLamp(control)) return {};
     const LampStyle st = styleOf(control);
     plat::Surface s(r.w, r.h, st.rim);
     plat::fillRect(s, 1, 1, r.w - 2, r.h - 2, st.glow);

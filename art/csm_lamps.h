@@ -12,4 +12,7 @@ namespace art {
 // not a lamp of this console.
 plat::Surface drawCsmLamp(std::string_view control, int index = -1);
 
+// The lamp controls of the console (the trajectory dot is not one: it has no socket).
+bool isCsmLamp(std::string_view control);
+
 } // namespace art

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/csm_labels.h"
+#include "art/csm_lamps.h"
 #include "platform/graphics/draw.h"
 
 namespace art {
@@ -118,11 +119,6 @@ bool isSwitchBank(std::string_view name) {
     return name == "imgCSM1bf" || name == "imgCSM2bf" || name == "imgCSM3bf";
 }
 
-bool isLamp(std::string_view name) {
-    return name == "imgCSM2w" || name == "imgCSM3w" || name == "imgMAlarm" ||
-           name == "imgCSM3Aos" || name.starts_with("imgEngine") || name == "imgStageIgnition";
-}
-
 bool isGauge(std::string_view name) {
     return name == "gCSM1" || name == "gCSM3";
 }
@@ -148,7 +144,7 @@ void drawSockets(Surface& s, int panel) {
         const PixelRect r = toPixels(p);
         if (isSwitchBank(p.name)) {
             recessed(s, r, 2, kSocket);
-        } else if (isLamp(p.name)) {
+        } else if (isCsmLamp(p.name)) {
             recessed(s, r, 1, kSocket);
             rectOutline(s, r.x, r.y, r.w, r.h, 0xFF2E3134);
             const std::string text = socketText(p);

@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "art/csm_lamps.h"
 #include "art/csm_layout.h"
 #include "art/csm_panels.h"
-#include "csm/lamp_faces.h"
 #include "frame/program.h"
 
 namespace {
@@ -193,11 +193,12 @@ frmLunarForm::frmLunarForm(Program& prog)
 
 // Each lamp carries its lit face; the systems model lights it by showing it.
 void frmLunarForm::showLitLamps() {
-    const plat::PictureBox* panels[] = {&Picture1, &Picture2, &Picture3};
     for (const art::ControlPlace& p : art::csmLayout()) {
-        if (p.panel < 1 || p.panel > 3 || !csm::isLamp(p.name)) continue;
+        if (p.panel < 1 || p.panel > 3 || !art::isCsmLamp(p.name)) continue;
         auto* lamp = dynamic_cast<plat::Image*>(findControl(std::string(p.name), p.index));
-        if (lamp != nullptr) lamp->setPicture(csm::litLampFace(p, *panels[p.panel - 1]->Picture()));
+        if (lamp != nullptr)
+            lamp->setPicture(
+                std::make_shared<const plat::Surface>(art::drawCsmLamp(p.name, p.index)));
     }
 }
 
