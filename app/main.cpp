@@ -4,6 +4,7 @@
 
 #include "frame/program.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/system/end_signals.h"
 #include "platform/system/program_folder.h"
 #include "platform/toolkit/application.h"
 
@@ -22,6 +23,8 @@ std::string joinArguments(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Caught from the start: a kill or Ctrl+C ends the program at the pump's next pass.
+    plat::EndSignals endSignals;
     plat::SdlBackend backend(plat::programFolder());
     if (!backend.ok()) {
         std::fprintf(stderr, "taurel9: %s\n", backend.error().c_str());

@@ -37,6 +37,7 @@ void BackDropForm::FinishUp(int16_t Index) {
     BackText.setLeft((ScaleWidth() - BackText.Width()) / 2);
     BackText.setTop((ScaleHeight() - BackText.Height()) / 2);
     BackText.setVisible(true);
+    VerdictShown = true;
     // No time-out: the end of the mission waits here for the player.
     while (VerdictAcknowledged != -1) prog_.app.doEvents();
 }
@@ -52,9 +53,10 @@ void BackDropForm::Form_Load() {
     ZOrder(1);
 }
 
-// Only the verdict can be dismissed this way; during the mission a double click does nothing.
+// Only the verdict can be dismissed this way; during the mission, and at start-up before the run
+// loop has begun (RunState is 0 then too), a double click does nothing.
 void BackDropForm::Form_DblClick() {
-    if (prog_.S.RunState != 0) return;
+    if (prog_.S.RunState != 0 || !VerdictShown) return;
     VerdictAcknowledged = -1;
     OK.setVisible(false);
 }

@@ -25,6 +25,8 @@ public:
 
     // -1 once the player has dismissed the verdict; never reset, so it is shown once a run.
     int16_t VerdictAcknowledged = 0;
+    // True from the moment FinishUp shows the verdict: before that nothing can be acknowledged.
+    bool VerdictShown = false;
 
 private:
     Program& prog_;

@@ -52,7 +52,8 @@ void frmTimeForm::Form_Load() {
     TopperOn(1);
 
     // 6: without a mixer there is no mission.
-    if (!openMixerOrExplain(prog_.sound, platform.messageBoxes, kMixerStartupFailure)) app.end();
+    if (!openMixerOrExplain(prog_.sound, platform.messageBoxes, kMixerStartupFailure))
+        app.end(plat::kExitFailure);
 
     // 7: the start values are the record's own; the tables are filled here.
     StartupTableHooks hooks;

@@ -71,7 +71,8 @@ void frmTimeForm::PlayAVI(const std::string& AviFName, int16_t /*PauseTime*/) {
     S.ClockRunning = 1;
 
     // 10
-    if (!openMixerOrExplain(prog_.sound, platform.messageBoxes, kMixerReopenFailure)) app.end();
+    if (!openMixerOrExplain(prog_.sound, platform.messageBoxes, kMixerReopenFailure))
+        app.end(plat::kExitFailure);
 
     // 11
     if (S.MissionOver != -1 && S.IgnitionAfterClip != 0) igniteNextStage();

@@ -8,10 +8,12 @@ Program::Program(plat::Application& application, std::string commandLineText)
       BackDrop(*this), frmLunar(*this), frmLander(*this), docking(*this), frmTime(*this) {}
 
 int Program::run() {
+    int status = 0;
     try {
         frmTime.load();
-    } catch (const plat::ProgramEnd&) {
+    } catch (const plat::ProgramEnd& e) {
+        status = e.status;
     }
     sound.CloseMixer();
-    return 0;
+    return status;
 }

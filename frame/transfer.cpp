@@ -149,7 +149,7 @@ void frmTimeForm::Transfer() {
     back.BackText.setCaption(kStandBy);
     // 8
     if (!openMixerOrExplain(prog_.sound, platform.messageBoxes, kMixerReopenFailure))
-        prog_.app.end();
+        prog_.app.end(plat::kExitFailure);
     // 9
     for (const Ambience& a : kAmbience) {
         if (S.ConsoleView < a.firstView || S.ConsoleView > a.lastView) continue;

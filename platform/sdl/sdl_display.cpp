@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/window_fit.h"
 
 namespace plat {
 
@@ -25,10 +26,31 @@ SdlDisplay::SdlDisplay(bool windowed) {
         return;
     }
     videoUp_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (!videoDriverUsable(driver != nullptr ? driver : "",
+                           requested != nullptr ? requested : "")) {
+        error_ = "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+                 "set SDL_VIDEODRIVER to use a driver anyway";
+        return;
+    }
 
-    const Uint32 flags = windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Taurel 9", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kWindowedWidth, kWindowedHeight, flags);
+    // Without a window manager nobody resizes a fullscreen window for us: it is made at the
+    // display's own size and place from the start.
+    SDL_Rect bounds{0, 0, kDesktopWidth, kDesktopHeight};
+    SDL_GetDisplayBounds(0, &bounds);
+    int x = bounds.x, y = bounds.y, w = bounds.w, h = bounds.h;
+    Uint32 flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (windowed) {
+        SDL_Rect usable = bounds;
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const WindowSize size = windowedSizeFor(usable.w, usable.h);
+        x = y = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
+        w = size.width;
+        h = size.height;
+        flags = SDL_WINDOW_RESIZABLE;
+    }
+    window_ = SDL_CreateWindow("Taurel 9", x, y, w, h, flags);
     if (window_ == nullptr) {
         error_ = std::string("window: ") + SDL_GetError();
         return;
@@ -84,11 +106,15 @@ void SdlDisplay::present(const Surface& desktop) {
     if (!ensureTexture(desktop.width(), desktop.height())) return;
     SDL_UpdateTexture(texture_, nullptr, desktop.pixels().data(),
                       desktop.width() * static_cast<int>(sizeof(Pixel)));
+    showTexture();
+    ++frames_;
+}
+
+void SdlDisplay::showTexture() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    ++frames_;
 }
 
 void SdlDisplay::pollInput(std::vector<InputEvent>& out) {
@@ -98,6 +124,12 @@ void SdlDisplay::pollInput(std::vector<InputEvent>& out) {
         // SDL stamps each key event with the modifiers after it; a click takes those of the
         // last key event before it, not those of whenever the queue is read.
         if (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) shift_ = legacyShift(e.key.keysym.mod);
+        // A frame is presented only when the desktop changes; a window uncovered or resized
+        // in between gets the last one again from the texture.
+        if (e.type == SDL_WINDOWEVENT && renderer_ != nullptr && texture_ != nullptr &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            showTexture();
         if (std::optional<InputEvent> in = translateEvent(e, shift_)) out.push_back(std::move(*in));
     }
 }

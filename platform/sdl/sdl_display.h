@@ -1,7 +1,8 @@
 #pragma once
 // The program's one window. The 640 by 480 desktop is drawn into a streaming texture and scaled
-// to the window with letterboxing; mouse input comes back in desktop pixels. Fullscreen on the
-// desktop's resolution, or a resizable window when TAUREL_WINDOWED=1.
+// to the window with letterboxing; mouse input comes back in desktop pixels. Fullscreen at the
+// display's size, or, when TAUREL_WINDOWED=1, a resizable window of the largest whole multiple
+// of the desktop that fits the display. Without a display to show it on, no window is made.
 #include <cstdint>
 #include <string>
 
@@ -15,9 +16,6 @@ namespace plat {
 
 class SdlDisplay final : public Display {
 public:
-    static constexpr int kWindowedWidth = 1280;
-    static constexpr int kWindowedHeight = 960;
-
     // Windowed when the environment asks for it.
     SdlDisplay();
     explicit SdlDisplay(bool windowed);
@@ -42,6 +40,7 @@ public:
 
 private:
     bool ensureTexture(int width, int height);
+    void showTexture();
 
     bool videoUp_ = false;
     SDL_Window* window_ = nullptr;

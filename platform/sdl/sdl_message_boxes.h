@@ -2,6 +2,7 @@
 // Modal message boxes over the program's window. Where SDL cannot show one (no screen, the
 // dummy video driver) the text goes to stderr so that it is not lost.
 #include <ostream>
+#include <string>
 
 #include "platform/system/message_box.h"
 
@@ -10,6 +11,9 @@ struct SDL_Window;
 namespace plat {
 
 class Clock;
+
+// The text with the old line breaks (a bare CR, or CRLF) as the host's LF.
+std::string hostLineBreaks(const std::string& text);
 class Trace;
 
 class SdlMessageBoxes final : public MessageBoxes {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/bmp.h"
+#include "platform/system/end_signals.h"
 #include "platform/toolkit/timer.h"
 
 namespace plat {
@@ -23,6 +24,11 @@ void Application::doEvents() {
     platform_.clock.sleepUntil(slot);
     lastSlot_ = slot;
     ++passes_;
+
+    if (EndSignals::takeRequest()) {
+        trace("end signal");
+        end();
+    }
 
     // Index loops throughout: a hook or a handler may add hooks, timers or pump again.
     for (size_t i = 0; i < hooks_.size(); ++i)
@@ -63,9 +69,11 @@ bool Application::screenshot(const std::string& hostPath) {
     return savePngFile(desktop_.composite(), hostPath);
 }
 
-void Application::end() {
+void Application::end(int status) {
     trace("end");
-    throw ProgramEnd{};
+    ProgramEnd e;
+    e.status = status;
+    throw e;
 }
 
 int Application::addPassHook(std::function<void()> hook) {

@@ -30,7 +30,8 @@ public:
     // One pass of the pump, re-entrant (handlers may call it): waits for the next pass slot,
     // runs the pass hooks, delivers the queued input, fires the due timers (each at most once,
     // never into its own running handler) and presents a frame when one is due (at most 60 a
-    // second, only for a display that wants frames).
+    // second, only for a display that wants frames). A SIGTERM or SIGINT caught (EndSignals)
+    // ends the program at the start of the next pass.
     void doEvents();
     // Passes per second of the slot doEvents() waits for (160 unless a loop sets its own).
     void setPassRate(int perSecond);
@@ -46,8 +47,9 @@ public:
     // Writes the composited desktop as a PNG; false when it could not be written.
     bool screenshot(const std::string& hostPath);
 
-    // The old End statement: throws ProgramEnd, which unwinds to main.
-    [[noreturn]] void end();
+    // The old End statement: throws ProgramEnd, which unwinds to main. `status` non-zero marks
+    // an end in failure (the program's exit status).
+    [[noreturn]] void end(int status = 0);
 
     // Runs `hook` at the start of every pass, after the slot wait; the harness stops programs
     // through it. Returns an id for removePassHook.

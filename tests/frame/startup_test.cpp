@@ -1,10 +1,12 @@
 // The start-up on the headless platform: the roots, the backdrop with its stand-by text, the
 // mixer, the start values, and the mixer failure that ends the program before any console.
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "fixture_files.h"
 #include "frame/program.h"
 #include "platform/headless/harness.h"
+#include "platform/system/end_signals.h"
 
 namespace {
 
@@ -60,8 +62,10 @@ TEST_F(StartupFixture, RaisesTheBackdropAndStandsAtTMinusSixMinutes) {
 TEST_F(StartupFixture, AMixerThatWillNotOpenEndsTheProgramWithItsMessage) {
     h.backend().mixer().setOpenFails(true);
     Program prog(h.app(), "D:");
-    const auto outcome = h.run([&] { prog.run(); }, 3 * kSecond);
+    int status = 0;
+    const auto outcome = h.run([&] { status = prog.run(); }, 3 * kSecond);
     EXPECT_EQ(outcome, plat::Harness::Outcome::Returned);
+    EXPECT_NE(status, 0) << "an end in failure";
 
     const auto& boxes = h.backend().messageBoxes().shown();
     ASSERT_EQ(boxes.size(), 1u);
@@ -78,6 +82,56 @@ TEST_F(StartupFixture, ClosingTheWindowDuringTheMissionIsRefused) {
     EXPECT_EQ(outcome, plat::Harness::Outcome::LimitReached);
     EXPECT_TRUE(prog.BackDrop.isLoaded());
     EXPECT_EQ(prog.S.RunState, 1);
+}
+
+// A terminal's Ctrl+C or a kill ends the program where it stands: no verdict, the mixer closed,
+// a clean exit status.
+TEST_F(StartupFixture, AnEndSignalEndsARunningMissionAtOnce) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        plat::Harness run;
+        run.backend().drives().setDrive('C', driveC.path().string());
+        plat::EndSignals signals;
+        Program prog(run.app(), "D:");
+        int64_t sentAt = 0;
+        run.at(8 * kSecond, [&] {
+            sentAt = run.now();
+            std::raise(signal);
+        });
+        int status = -1;
+        const auto outcome = run.run([&] { status = prog.run(); }, 30 * kSecond);
+        EXPECT_EQ(outcome, plat::Harness::Outcome::Returned) << signal;
+        EXPECT_EQ(status, 0) << signal;
+        EXPECT_LT(run.now() - sentAt, kSecond / 10) << signal;
+        EXPECT_FALSE(run.backend().mixer().isOpen()) << signal;
+        EXPECT_EQ(prog.BackDrop.VerdictAcknowledged, 0) << "no verdict wait";
+    }
+    EXPECT_FALSE(plat::EndSignals::takeRequest()) << "each signal is taken once";
+}
+
+// The verdict is not there yet: a double click on the backdrop at start-up acknowledges nothing,
+// and the mission still waits on its verdict at the end.
+TEST_F(StartupFixture, ADoubleClickOnTheBackdropBeforeTheVerdictAcknowledgesNothing) {
+    Program prog(h.app(), "D:");
+    bool clicked = false;
+    h.when([&] { return prog.BackDrop.Visible(); },
+           [&] {
+               // The backdrop's own surface, clear of its text and button.
+               plat::InputEvent e;
+               e.x = e.y = 20;
+               for (int clicks = 1; clicks <= 2; ++clicks) {
+                   e.clicks = clicks;
+                   e.kind = plat::InputEvent::Kind::MouseDown;
+                   h.app().desktop().dispatch(e);
+                   e.kind = plat::InputEvent::Kind::MouseUp;
+                   h.app().desktop().dispatch(e);
+               }
+               clicked = h.app().desktop().hitTest(20, 20).form == &prog.BackDrop;
+           });
+    const auto outcome =
+        h.run([&] { prog.run(); }, 3 * kSecond, [&] { return prog.frmLunar.isLoaded(); });
+    EXPECT_EQ(outcome, plat::Harness::Outcome::Stopped);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(prog.BackDrop.VerdictAcknowledged, 0);
 }
 
 } // namespace

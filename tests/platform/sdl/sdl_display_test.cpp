@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/window_fit.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -30,6 +32,12 @@ protected:
         SDL_Renderer* r = SDL_GetRenderer(window);
         return r != nullptr && SDL_GetRendererInfo(r, &info) == 0 &&
                std::strcmp(info.name, "software") == 0;
+    }
+
+    static void resize(SdlDisplay& display, int w, int h) {
+        SDL_SetWindowSize(display.window(), w, h);
+        std::vector<InputEvent> ignored;
+        display.pollInput(ignored);
     }
 
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
@@ -75,12 +83,19 @@ TEST_F(SdlDisplayTest, WindowedOnlyWhenTheEnvironmentSaysOne) {
     unsetenv("TAUREL_WINDOWED");
 }
 
-TEST_F(SdlDisplayTest, FullscreenByDefaultWindowedOnRequest) {
+TEST_F(SdlDisplayTest, FullscreenAtTheDisplaysSizeWindowedOnRequest) {
+    SDL_Rect bounds{}, usable{};
     {
         SdlDisplay display(false);
         ASSERT_TRUE(display.ok()) << display.error();
         EXPECT_TRUE(SDL_GetWindowFlags(display.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
         EXPECT_STREQ(SDL_GetWindowTitle(display.window()), "Taurel 9");
+        ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0) << SDL_GetError();
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(display.window(), &w, &h);
+        EXPECT_EQ(w, bounds.w);
+        EXPECT_EQ(h, bounds.h);
     }
     SdlDisplay display(true);
     ASSERT_TRUE(display.ok()) << display.error();
@@ -89,13 +104,15 @@ TEST_F(SdlDisplayTest, FullscreenByDefaultWindowedOnRequest) {
     EXPECT_TRUE(flags & SDL_WINDOW_RESIZABLE);
     int w = 0, h = 0;
     SDL_GetWindowSize(display.window(), &w, &h);
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 960);
+    const WindowSize want = windowedSizeFor(usable.w, usable.h);
+    EXPECT_EQ(w, want.width);
+    EXPECT_EQ(h, want.height);
 }
 
 TEST_F(SdlDisplayTest, PresentScalesTheDesktopIntoTheWindow) {
     SdlDisplay display(true);
     ASSERT_TRUE(display.ok()) << display.error();
+    resize(display, 1280, 960);
     Surface desktop(kDesktopWidth, kDesktopHeight, 0xFF000000u);
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) desktop.set(x, y, 0xFFFF0000u); // red top-left quarter
@@ -114,9 +131,7 @@ TEST_F(SdlDisplayTest, PresentScalesTheDesktopIntoTheWindow) {
 TEST_F(SdlDisplayTest, WideWindowIsLetterboxedAndClicksMapBack) {
     SdlDisplay display(true);
     ASSERT_TRUE(display.ok()) << display.error();
-    SDL_SetWindowSize(display.window(), 1000, 480); // scale 1, bars of 180 on both sides
-    std::vector<InputEvent> ignored;
-    display.pollInput(ignored);
+    resize(display, 1000, 480); // scale 1, bars of 180 on both sides
     display.present(Surface(kDesktopWidth, kDesktopHeight, 0xFFFFFFFFu));
 
     if (softwareRenderer(display.window())) {
@@ -137,9 +152,37 @@ TEST_F(SdlDisplayTest, WideWindowIsLetterboxedAndClicksMapBack) {
     EXPECT_EQ(in[0].y, 20);
 }
 
+// Whatever size the player drags the window to, a click lands on the desktop pixel under it.
+TEST_F(SdlDisplayTest, ClicksMapBackToDesktopPixelsAtEverySize) {
+    struct Case {
+        int w, h;
+        double scale;
+        int barX, barY;
+    };
+    const Case cases[] = {{640, 480, 1, 0, 0},       {1280, 960, 2, 0, 0},
+                          {1024, 768, 1.6, 0, 0},    {1920, 1080, 2.25, 240, 0},
+                          {800, 1000, 1.25, 0, 200}, {1366, 768, 1.6, 171, 0}};
+    SdlDisplay display(true);
+    ASSERT_TRUE(display.ok()) << display.error();
+    for (const Case& c : cases) {
+        resize(display, c.w, c.h);
+        const int dx = 101, dy = 333;
+        // The first window pixel inside the desktop pixel.
+        push(press(display.windowId(), SDL_BUTTON_LEFT, 1,
+                   c.barX + static_cast<int>(std::ceil(dx * c.scale)),
+                   c.barY + static_cast<int>(std::ceil(dy * c.scale))));
+        std::vector<InputEvent> in;
+        display.pollInput(in);
+        ASSERT_EQ(in.size(), 1u) << c.w << "x" << c.h;
+        EXPECT_EQ(in[0].x, dx) << c.w << "x" << c.h;
+        EXPECT_EQ(in[0].y, dy) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(SdlDisplayTest, PollInputMapsPushedEvents) {
     SdlDisplay display(true);
     ASSERT_TRUE(display.ok()) << display.error();
+    resize(display, 1280, 960);
     display.present(Surface(kDesktopWidth, kDesktopHeight));
     std::vector<InputEvent> in;
     display.pollInput(in); // whatever the window's creation queued

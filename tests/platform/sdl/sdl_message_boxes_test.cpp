@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <utility>
 
 #include "platform/system/trace.h"
 
@@ -30,6 +31,20 @@ TEST(SdlMessageBoxesTest, WithoutAScreenTheTextGoesToTheFallbackAndTheTrace) {
     EXPECT_EQ(trace.entries()[0].what,
               "message box Taurel 9: The mixer would not open.\rPlease restart");
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// SDL's box breaks lines only at LF: the two lines of the mixer's message must stay two lines.
+TEST(SdlMessageBoxesTest, OldLineBreaksBecomeTheHostsOwn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Unable to Initialize WaveMix.\rPlease Restart Windows",
+         "Unable to Initialize WaveMix.\nPlease Restart Windows"},
+        {"one\r\ntwo", "one\ntwo"},
+        {"one\ntwo", "one\ntwo"},
+        {"end\r", "end\n"},
+        {"\r\r", "\n\n"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(hostLineBreaks(text), shown) << text;
 }
 
 } // namespace
