@@ -98,6 +98,8 @@ public:
     void Form_Unload(int16_t& Cancel) override;
     void cmdExit_Click(int16_t Index);
     void resetRadar();
+    // The guidance screen shows cell `stage` of GNCSPictures.
+    void showGNCSPicture(int16_t stage);
 
     // --- Switch presses (csm/switch_press.cpp)
     // The click events of the three switch banks; scripts call them to press a switch as the

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "csm/frmLunar.h"
+#include "frame/end_mission.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
 
@@ -190,8 +191,7 @@ void frmLunarForm::Form_Unload(int16_t& Cancel) {
 }
 
 void frmLunarForm::cmdExit_Click(int16_t /*Index*/) {
-    prog_.S.RunState = 0;
-    prog_.S.EndReason = 0;
+    endMission(prog_.S, 0, Crew::Unchanged);
     prog_.BackDrop.BackText.setVisible(true);
     flushWvMx(prog_.sound);
 }
@@ -204,4 +204,8 @@ void frmLunarForm::resetRadar() {
         imgCSM2bf(i).loadPicture(S.CSMPanel2OffPictures.get(i));
     }
     inputcsm.setVisible(false);
+}
+
+void frmLunarForm::showGNCSPicture(int16_t stage) {
+    GNCS.loadPicture(prog_.S.GNCSPictures.get(stage));
 }

@@ -42,7 +42,7 @@ void frmTimeForm::endOfMission() {
     TopperOn(1);
     S.MissionOver = -1;
     flushWvMx(prog_.sound);
-    if (S.ConsoleView > 3 && S.ConsoleView != 7) prog_.frmLander.timer1.setEnabled(false);
+    if (prog_.front.lm()) prog_.frmLander.timer1.setEnabled(false);
 
     back.OK.setCaption(std::string(buttonCaption(S)));
     back.OK.setVisible(true);

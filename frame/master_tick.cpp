@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+#include "frame/end_mission.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
 #include "timeline/radio_gates.h"
@@ -50,11 +51,7 @@ template <size_t N> void remind(Program& prog, const Reminder (&table)[N]) {
         if (r.seconds != S.AwaitSeconds) continue;
         if (r.stopsClock) S.ClockRunning = 0;
         if (S.MCLinkUp != 0) playSound(S, prog.sound, S.AssetDrive + std::string(r.call), 1, 0);
-        if (r.endsMission) {
-            S.RunState = 0;
-            S.CrewLost = 0;
-            S.EndReason = 0;
-        }
+        if (r.endsMission) endMission(S, 0, Crew::Alive);
     }
     raise(S.AwaitSeconds);
 }
@@ -134,12 +131,12 @@ void frmTimeForm::masterTimer_Timer() {
         } else {
             countDisplayDown(S.ClockDigits);
         }
-        if (S.ConsoleView != 7) prog_.systems.updateclock();
+        if (!prog_.front.flightScreen()) prog_.systems.updateclock();
     }
 
-    if (S.ConsoleView != 7) consoleSecond();
-    if (S.ConsoleView <= 3) csmSecond();
-    if (S.ConsoleView >= 4 && S.ConsoleView <= 6) lmSecond();
+    if (!prog_.front.flightScreen()) consoleSecond();
+    if (prog_.front.csm()) csmSecond();
+    if (prog_.front.lm()) lmSecond();
 }
 
 // The work of every second with a console panel in front.
@@ -173,17 +170,14 @@ void frmTimeForm::consoleSecond() {
         --S.CSMSupplies[6];
         if (S.CSMSupplies[6] <= 0) {
             S.CSMSupplies[6] = 0;
-            S.RunState = 0;
-            S.CrewLost = -1;
-            S.EndReason = 99;
+            endMission(S, 99, Crew::Lost);
         }
     }
 
     // The radar labels belong to the CSM console, which is not loaded while the LM is in front.
-    if (S.CSMPanel2Switches.get(12) == 6 && S.ConsoleView <= 3) {
+    if (S.CSMPanel2Switches.get(12) == 6 && prog_.front.csm()) {
         const bool tracking = S.RadarTrackingOn != 0 || S.RadarTargetPresent != 0;
-        prog_.frmLunar.radarData(4).setVisible(tracking);
-        prog_.frmLunar.radarData(6).setVisible(tracking);
+        prog_.front.showRadarTracking(tracking);
         if (tracking) sys.RadarDock();
     }
 }
@@ -204,9 +198,7 @@ void frmTimeForm::csmSecond() {
         if (supply < 9998 && supply > 2 && S.EngineBurning != 0) supply -= 5;
         if (supply == 2) {
             supply = 0;
-            S.RunState = 0;
-            S.CrewLost = -1;
-            S.EndReason = 99;
+            endMission(S, 99, Crew::Lost);
         }
     }
 

@@ -15,6 +15,7 @@
 //   with the value that load gives them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -362,4 +363,11 @@ struct MissionState {
     int16_t RadioAutoTune = 0;
     int16_t CryoStirNeeded = 0;
     int16_t CryoStir1Done = 0, CryoStir2Done = 0; // set only while `CryoStirNeeded` is -1
+
+    // --- Not of the mission: the program's trace of its endings and of what the crew reads ----
+    // A bare record traces nowhere; the program points it at its own trace.
+    std::function<void(std::string)> traceSink;
+    void trace(std::string what) const {
+        if (traceSink) traceSink(std::move(what));
+    }
 };

@@ -80,10 +80,10 @@ void frmTimeForm::PlayAVI(const std::string& AviFName, int16_t /*PauseTime*/) {
     // 12
     if (S.MissionOver == -1) {
         TopperOn(1);
-    } else if (S.ConsoleView <= 3) {
+    } else if (prog_.front.csm()) {
         prog_.frmLunar.Picture1.ZOrder(0);
         TopperOn(3);
-    } else if (S.ConsoleView >= 7) {
+    } else if (!prog_.front.lm()) {
         // The flight screen stays behind the backdrop until the next screen change.
         TopperOn(1);
         back.SetFocus();
@@ -105,7 +105,7 @@ void frmTimeForm::igniteNextStage() {
         S.PanelShake = 1;
         S.AmbienceLoop = 5;
         for (int i = 1; i <= 5; ++i) S.EnginesRunning[i] = 1;
-        prog_.frmLunar.imgStageIgnition.setVisible(true);
+        prog_.front.lightStageIgnition();
         S.StageStates[2] = 1;
     } else if (S.StagesJettisoned == 2) {
         // The single engine of the third stage.
@@ -114,7 +114,7 @@ void frmTimeForm::igniteNextStage() {
         S.AmbienceLoop = 5;
         S.EnginesRunning[5] = 1;
         for (int i = 1; i <= 4; ++i) S.EnginesRunning[i] = 0;
-        prog_.frmLunar.imgStageIgnition.setVisible(true);
+        prog_.front.lightStageIgnition();
     }
     playSound(S, prog_.sound, S.AssetDrive + "\\sfx\\2sateng.wav", 0, kPlayLoop);
 }

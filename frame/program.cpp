@@ -4,8 +4,11 @@
 
 Program::Program(plat::Application& application, std::string commandLineText)
     : app(application), commandLine(std::move(commandLineText)),
-      sound(S, application.platform().mixer, application.platform().drives), systems(*this),
-      BackDrop(*this), frmLunar(*this), frmLander(*this), docking(*this), frmTime(*this) {}
+      sound(S, application.platform().mixer, application.platform().drives),
+      front(S, frmTime, frmLunar, frmLander), systems(S, sound, application.platform(), front),
+      BackDrop(*this), frmLunar(*this), frmLander(*this), docking(*this), frmTime(*this) {
+    S.traceSink = [&application](std::string what) { application.trace(std::move(what)); };
+}
 
 int Program::run() {
     int status = 0;

@@ -6,6 +6,7 @@
 
 #include "csm/frmLunar.h"
 #include "frame/BackDrop.h"
+#include "frame/console_front.h"
 #include "frame/frmTime.h"
 #include "frame/mission_state.h"
 #include "frame/sound_mixer.h"
@@ -26,6 +27,8 @@ public:
     const std::string commandLine;
     MissionState S;
     SoundMixer sound;
+    // What the systems and the timeline draw on: the console in front (the forms below).
+    ConsoleFront front;
     Systems systems;
     BackDropForm BackDrop;
     frmLunarForm frmLunar;

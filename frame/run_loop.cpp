@@ -1,5 +1,6 @@
 // The mission's run loop: the start of the run, one pass after another while the mission runs,
 // and the end of the mission with its verdict.
+#include <array>
 #include <cmath>
 
 #include "frame/play_sound.h"
@@ -76,22 +77,22 @@ void frmTimeForm::startRun() {
         restTop_[v] = kLMRestTop[v - 4];
     }
 
-    csm.imgCSM1gimble.setPicture(gimble(0).Picture());
+    prog_.front.showBall(0);
     prog_.systems.launchrates();
 
     prog_.BackDrop.BackText.setCaption("Please Standby...");
     app.doEvents();
     TopperOn(3);
 
+    // The attitude rates start from a fixed lead digit, the rest drawn in place order.
     plat::Random& rnd = app.platform().random;
-    const auto digit = [this](int d) { return imgdnum(d).Picture(); };
-    csm.imgCSM1pr(0).setPicture(digit(4));
-    csm.imgCSM1pr(1).setPicture(digit(4));
-    for (int i = 2; i <= 3; ++i) csm.imgCSM1pr(i).setPicture(digit(randomDigit(rnd)));
-    csm.imgCSM1yr(0).setPicture(digit(0));
-    for (int i = 1; i <= 3; ++i) csm.imgCSM1yr(i).setPicture(digit(randomDigit(rnd)));
-    csm.imgCSM1rr(0).setPicture(digit(5));
-    for (int i = 1; i <= 3; ++i) csm.imgCSM1rr(i).setPicture(digit(randomDigit(rnd)));
+    std::array<int16_t, 4> pitch{4, 4, 0, 0}, yaw{0, 0, 0, 0}, roll{5, 0, 0, 0};
+    for (int i = 2; i <= 3; ++i) pitch[i] = static_cast<int16_t>(randomDigit(rnd));
+    for (int i = 1; i <= 3; ++i) yaw[i] = static_cast<int16_t>(randomDigit(rnd));
+    for (int i = 1; i <= 3; ++i) roll[i] = static_cast<int16_t>(randomDigit(rnd));
+    prog_.front.showReadout(Readout::PitchRate, pitch);
+    prog_.front.showReadout(Readout::YawRate, yaw);
+    prog_.front.showReadout(Readout::RollRate, roll);
 
     // Switched on without the press protocol: no click, no awaited-switch bookkeeping.
     struct StartSwitch {
@@ -134,20 +135,17 @@ void frmTimeForm::pass() {
     if (prog_.app.passRate() != kRunLoopPassRate) prog_.app.setPassRate(kRunLoopPassRate);
     prog_.app.doEvents();
 
-    if (S.RunState == 1 && S.ConsoleView != 7) refresh();
+    if (S.RunState == 1 && !prog_.front.flightScreen()) refresh();
 }
 
 void frmTimeForm::panelShake() {
     MissionState& S = prog_.S;
-    if (S.ConsoleView >= 7 || S.ConsoleView < 1) {
-        if (S.ConsoleView >= 7) S.PanelShake = 0;
+    plat::PictureBox* const inFront = prog_.front.panel();
+    if (inFront == nullptr) {
+        if (prog_.front.flightScreen()) S.PanelShake = 0;
         return;
     }
-    frmLunarForm& csm = prog_.frmLunar;
-    frmLanderForm& lm = prog_.frmLander;
-    plat::Control* panels[] = {nullptr,      &csm.Picture1, &csm.Picture2, &csm.Picture3,
-                               &lm.Picture1, &lm.picture2,  &lm.Picture3};
-    plat::Control& pic = *panels[S.ConsoleView];
+    plat::Control& pic = *inFront;
     const double restLeft = restLeft_[S.ConsoleView];
     const double restTop = restTop_[S.ConsoleView];
     const double sign = shakeSign_ == 0 ? 1 : -1;
@@ -198,10 +196,10 @@ void frmTimeForm::dispatch() {
 void frmTimeForm::refresh() {
     MissionState& S = prog_.S;
     Systems& sys = prog_.systems;
-    if (S.ConsoleView <= 3) {
+    if (prog_.front.csm()) {
         sys.UpdateBatt();
         sys.UpdateEngines();
-        if (S.ConsoleView == 2 && S.ExternalCameraAvailable == 0 &&
+        if (prog_.front.csmPanel(2) && S.ExternalCameraAvailable == 0 &&
             S.CSMPanel2Switches.get(21) == 6)
             sys.CameraViews();
     }

@@ -2,6 +2,7 @@
 // restart the sound and the master clock around the change.
 #include <array>
 
+#include "frame/end_mission.h"
 #include "frame/frmTime.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
@@ -10,17 +11,17 @@ namespace {
 
 constexpr const char* kStandBy = "Please Stand by...";
 
-// The ambience of the screen in front after a change, by ConsoleView.
+// The ambience of the screen in front after a change.
 struct Ambience {
-    int16_t firstView, lastView;
+    Console console;
     const char* file; // under HdAudioPath
     int16_t loop;     // AmbienceLoop; 0 leaves it as it was
 };
 
 constexpr std::array<Ambience, 3> kAmbience{{
-    {INT16_MIN, 3, "\\csm10sec.wav", 1},
-    {4, 6, "\\lm10sec.wav", 3},
-    {7, 7, "\\landspy.wav", 0},
+    {Console::CSM, "\\csm10sec.wav", 1},
+    {Console::LM, "\\lm10sec.wav", 3},
+    {Console::FlightScreen, "\\landspy.wav", 0},
 }};
 
 // Unloads a form the program itself closes: the guards let exactly this unload through.
@@ -113,8 +114,7 @@ void frmTimeForm::enterScreen(int16_t code) {
         break;
     }
     case 999:
-        S.RunState = 0;
-        S.CrewLost = -1;
+        endMission(S, S.EndReason, Crew::Lost);
         break;
     default:
         break;
@@ -152,7 +152,7 @@ void frmTimeForm::Transfer() {
         prog_.app.end(plat::kExitFailure);
     // 9
     for (const Ambience& a : kAmbience) {
-        if (S.ConsoleView < a.firstView || S.ConsoleView > a.lastView) continue;
+        if (prog_.front.console() != a.console) continue;
         playSound(S, prog_.sound, S.HdAudioPath + a.file, 0, kPlayLoop);
         if (a.loop != 0) S.AmbienceLoop = a.loop;
     }

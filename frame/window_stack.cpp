@@ -59,8 +59,8 @@ void frmTimeForm::Center(plat::Form& Frm) {
 void frmTimeForm::ShowPic(int16_t Index) {
     MissionState& S = prog_.S;
     BackDropForm& back = prog_.BackDrop;
-    const bool csm = S.ConsoleView >= 1 && S.ConsoleView <= 3;
-    const bool lm = S.ConsoleView >= 4 && S.ConsoleView <= 6;
+    const bool csm = prog_.front.csm();
+    const bool lm = prog_.front.lm();
     if (Index == 0) {
         TopperOn(0);
         if (csm) {

@@ -2,15 +2,22 @@
 // The spacecraft systems as the mission frame and the consoles call them: the per-pass
 // instruments of the run loop, the per-second models of the master tick, and the services the
 // console handlers and the scripts use. Each draws only on the console whose panel is in front
-// and does nothing while the flight screen is (`ConsoleView` 7), unless it says otherwise; each
-// ends the mission only through `RunState`, `EndReason` and `CrewLost`.
+// and does nothing while the flight screen is, unless it says otherwise; it draws through the
+// console seam and ends the mission only through `endMission`.
 #include <cstdint>
 
-class Program;
+#include "frame/mission_state.h"
+
+class ConsoleFront;
+class SoundMixer;
+namespace plat {
+struct Platform;
+}
 
 class Systems {
 public:
-    explicit Systems(Program& prog) : prog_(prog) {}
+    Systems(MissionState& S, SoundMixer& sound, plat::Platform& platform, ConsoleFront& front)
+        : S_(S), sound_(sound), platform_(platform), front_(front) {}
 
     // The states of a caution lamp's cell.
     static constexpr int16_t kLampOff = 0;
@@ -71,10 +78,10 @@ public:
     void UpdateMainBreak();
 
 private:
-    bool csmInFront() const;
-    bool lmInFront() const;
-
-    Program& prog_;
+    MissionState& S_;
+    SoundMixer& sound_;
+    plat::Platform& platform_;
+    ConsoleFront& front_;
     // The LM altitude read-outs count on from where their last call left them.
     int32_t lmUpCount_ = 0;
     int32_t lmDownCount_ = 90000;

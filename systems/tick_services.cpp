@@ -2,8 +2,7 @@
 #include <span>
 #include <string>
 
-#include "frame/program.h"
-#include "systems/readout_digits.h"
+#include "frame/console_front.h"
 #include "systems/systems.h"
 
 namespace {
@@ -34,13 +33,10 @@ int16_t stageInUse(const MissionState& S) {
 } // namespace
 
 void Systems::updateclock() {
-    MissionState& S = prog_.S;
-    if (S.ConsoleView == 7 || S.ClockDisplayOn == 0) return;
+    const MissionState& S = S_;
+    if (front_.flightScreen() || S.ClockDisplayOn == 0) return;
     // Cell 0 of the clock digits holds nothing: place 0, the seconds units, shows cell 1.
-    if (csmInFront())
-        showDigits(prog_.frmTime, prog_.frmLunar.imgCSM1mc,
-                   std::span<const int16_t>(S.ClockDigits).subspan(1, 6));
-    // The LM console's clock read-out arrives with the LM console.
+    front_.showReadout(Readout::Clock, std::span<const int16_t>(S.ClockDigits).subspan(1, 6));
 }
 
 void Systems::WhatProblem(int16_t& Waiting_To_Clear) {
@@ -54,17 +50,17 @@ void Systems::CAMERA() {
 }
 
 void Systems::WarningCheck() {
-    const MissionState& S = prog_.S;
+    const MissionState& S = S_;
     const auto blinks = [](std::span<const int16_t> cells) {
         for (int16_t c : cells)
             if (c == kLampBlinking) return true;
         return false;
     };
     bool ring = false;
-    if (csmInFront())
+    if (front_.csm())
         ring = blinks(std::span(S.CSMPanel2Lights).first(20)) ||
                blinks(std::span(S.CSMPanel3Lights).first(12));
-    else if (lmInFront())
+    else if (front_.lm())
         ring = blinks(std::span(S.LMPanel1Lights).first(8)) ||
                blinks(std::span(S.LMPanel2Lights).first(12));
     if (ring) ringbell();
@@ -79,30 +75,28 @@ void Systems::UpdateVelocity() {
 }
 
 void Systems::update8() {
-    MissionState& S = prog_.S;
-    if (S.ConsoleView < 1 || S.ConsoleView > 3) return;
+    MissionState& S = S_;
+    if (!front_.csm()) return;
     S.EightBallFrame = static_cast<int16_t>((S.EightBallFrame + 1) % 12);
-    plat::ControlArray<plat::Image>& frames = prog_.frmTime.gimble;
-    if (frames.exists(S.EightBallFrame))
-        prog_.frmLunar.imgCSM1gimble.setPicture(frames(S.EightBallFrame).Picture());
+    front_.showBall(S.EightBallFrame);
 }
 
 void Systems::UpdateDataRadar() {
-    MissionState& S = prog_.S;
-    if (!csmInFront()) return;
+    const MissionState& S = S_;
+    if (!front_.csm()) return;
     // Pages 3 (SPS) and 5 (ECS): their values arrive with the systems model.
     if (S.CSMDisplayPage != 8) return;
     if (S.PrimeComputerOn != 1 && S.BackupComputerOn != 1) {
         ZeroCSD();
         return;
     }
-    prog_.frmLunar.CompData(kStageStatusLabel).setCaption(stageWord(stageInUse(S)));
+    front_.showComputerStatus(kStageStatusLabel, stageWord(stageInUse(S)));
     // The radio, computer and stage-row labels around it arrive with the systems model.
 }
 
 void Systems::EngineBurn() {
-    MissionState& S = prog_.S;
-    if (S.ConsoleView < 1 || S.ConsoleView > 3) return;
+    MissionState& S = S_;
+    if (!front_.csm()) return;
     struct Burn {
         int stage;     // `StageStates` cell
         int propCell;  // `StagePropellant` cell

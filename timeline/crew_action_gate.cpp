@@ -1,4 +1,5 @@
 // The crew-action gate the master tick polls once a second: a switch wait and a reply wait.
+#include "frame/end_mission.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
 #include "timeline/switch_banks.h"
@@ -17,9 +18,7 @@ void frmTimeForm::CheckResponseCall() {
     MissionState& S = prog_.S;
     if (S.ReplyCheckEnabled != 1) return;
     const auto noGo = [&] {
-        S.RunState = 0;
-        S.EndReason = 0;
-        S.CrewLost = S.OnPad != 0 ? 0 : -1;
+        endMission(S, 0, S.OnPad != 0 ? Crew::Alive : Crew::Lost);
         playSound(S, prog_.sound, S.AssetDrive + "\\misscon\\akabort.wav", 1, kPlayOnce);
     };
     if (S.ReplyCode == 3 || S.ReplyCode == 9) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "frame/end_mission.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
 #include "platform/legacy/text.h"
@@ -65,19 +66,11 @@ void frmTimeForm::CheckResponse() {
     const ReplyRow& row = rowFor(reply);
 
     if (row.code != kCodeUnchanged && !row.codeAfterVoice) S.ReplyCode = row.code;
-    if (row.effect == Effect::EndAlive) {
-        S.RunState = 0;
-        S.EndReason = 0;
-        S.CrewLost = 0;
-    }
+    if (row.effect == Effect::EndAlive) endMission(S, 0, Crew::Alive);
     if (row.voice != nullptr) playSound(S, prog_.sound, S.HdAudioPath + row.voice, 3, kPlayOnce);
     if (row.code != kCodeUnchanged && row.codeAfterVoice) S.ReplyCode = row.code;
     if (row.effect == Effect::AnswerProblem && S.ProblemActive != 0) S.ProblemReplied = -1;
-    if (row.effect == Effect::EndCrude) {
-        S.RunState = 0;
-        S.EndReason = 2;
-        S.CrewLost = S.OnPad != 0 ? 0 : -1;
-    }
+    if (row.effect == Effect::EndCrude) endMission(S, 2, S.OnPad != 0 ? Crew::Alive : Crew::Lost);
 }
 
 int16_t frmTimeForm::Taurel13Solved() {

@@ -8,30 +8,20 @@
 
 void frmTimeForm::updateRadioSig() {
     MissionState& S = prog_.S;
-    if (S.ConsoleView == 7) return;
+    ConsoleFront& front = prog_.front;
+    if (front.flightScreen()) return;
     const bool tuned =
         S.PrimeStation == S.PrimeStationRequired && S.SecondStation == S.SecondStationRequired;
     const bool band = (S.LinkUsesBravo == 0 && S.OmniBandOn != 0 && S.RadioPowerOn != 0) ||
                       (S.LinkUsesBravo == 1 && S.BravoBandOn != 0);
-    const bool csm = S.ConsoleView >= 1 && S.ConsoleView <= 3;
-    const bool lm = S.ConsoleView >= 4 && S.ConsoleView <= 6;
-    plat::Image* lamp = csm  ? &prog_.frmLunar.imgCSM3Aos
-                        : lm ? &prog_.frmLander.imgLM3AOS
-                             : nullptr;
-    plat::TextBox* replyBox = csm  ? &prog_.frmLunar.FeedBack
-                              : lm ? &prog_.frmLander.FeedBack2
-                                   : nullptr;
 
     if (tuned && band) {
-        if (lamp) lamp->setVisible(S.SignalLost != -1);
+        front.showAos(S.SignalLost != -1);
         if (S.SignalLost != -1) S.MCLinkUp = -1;
         return;
     }
-    if (lamp) lamp->setVisible(false);
-    if (replyBox) {
-        replyBox->setEnabled(false);
-        replyBox->setText("");
-    }
+    front.showAos(false);
+    front.closeReplyBox();
     S.MCLinkUp = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/end_mission.h"
 #include "frame/program.h"
 
 namespace timeline {
@@ -38,17 +39,11 @@ void Step::checklist(int16_t line) {
 }
 
 void Step::death(int16_t code) {
-    MissionState& S = prog_.S;
-    S.RunState = 0;
-    S.EndReason = code;
-    S.CrewLost = -1;
+    endMission(prog_.S, code, Crew::Lost);
 }
 
 void Step::endAlive(int16_t code) {
-    MissionState& S = prog_.S;
-    S.RunState = 0;
-    S.EndReason = code;
-    S.CrewLost = 0;
+    endMission(prog_.S, code, Crew::Alive);
 }
 
 void Step::clip(std::string_view name, int16_t pause) {
@@ -103,7 +98,7 @@ void Step::press(SwitchRef sw) {
 }
 
 void Step::gncsPicture(int16_t n) {
-    prog_.frmLunar.GNCS.loadPicture(prog_.S.GNCSPictures.get(n));
+    prog_.frmLunar.showGNCSPicture(n);
 }
 
 void Step::transfer(int16_t from, int16_t to) {

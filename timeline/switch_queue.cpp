@@ -1,5 +1,6 @@
 // The queue of pending switch requests: two slots of a panel code and a switch index, panel
 // code 0 marking a free slot. Nothing in the mission files a request, so it stays empty.
+#include "frame/end_mission.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
 
@@ -27,7 +28,5 @@ void frmTimeForm::miss_Abort(int16_t panel, int16_t holdbutton) {
         return;
     }
     playSound(S, prog_.sound, S.AssetDrive + "\\misscon\\noconfig.wav", 1, kPlayOnce);
-    S.RunState = 0;
-    S.EndReason = 0;
-    S.CrewLost = 0;
+    endMission(S, 0, Crew::Alive);
 }

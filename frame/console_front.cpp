@@ -1,0 +1,180 @@
+#include "frame/console_front.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "csm/frmLunar.h"
+#include "frame/frmTime.h"
+#include "lm/frmLander.h"
+#include "systems/readout_digits.h"
+
+namespace {
+
+// The screen of each ConsoleView.
+struct ViewRow {
+    int16_t first, last;
+    Console console;
+};
+constexpr ViewRow kViews[] = {
+    {1, 3, Console::CSM},
+    {4, 6, Console::LM},
+    {7, 7, Console::FlightScreen},
+};
+
+template <class Form> struct ReadoutRow {
+    Readout readout;
+    plat::ControlArray<plat::Image> Form::*places;
+};
+
+constexpr ReadoutRow<frmLunarForm> kCSMReadouts[] = {
+    {Readout::Clock, &frmLunarForm::imgCSM1mc},
+    {Readout::Altitude, &frmLunarForm::imgCSM1alt},
+    {Readout::Velocity, &frmLunarForm::imgCSM1vel},
+    {Readout::PitchRate, &frmLunarForm::imgCSM1pr},
+    {Readout::YawRate, &frmLunarForm::imgCSM1yr},
+    {Readout::RollRate, &frmLunarForm::imgCSM1rr},
+    {Readout::BurnDuration, &frmLunarForm::imgCSM1td},
+};
+
+// The LM console's clock, velocity and duration read-outs arrive with the LM console.
+constexpr ReadoutRow<frmLanderForm> kLMReadouts[] = {
+    {Readout::Altitude, &frmLanderForm::imgLM1alt},
+    {Readout::PitchRate, &frmLanderForm::imgLM1pr},
+    {Readout::YawRate, &frmLanderForm::imgLM1yr},
+    {Readout::RollRate, &frmLanderForm::imgLM1rr},
+};
+
+template <class Form, size_t N>
+plat::ControlArray<plat::Image>* placesOf(Form& form, const ReadoutRow<Form> (&rows)[N],
+                                          Readout readout) {
+    for (const ReadoutRow<Form>& row : rows)
+        if (row.readout == readout) return &(form.*row.places);
+    return nullptr;
+}
+
+std::string joinedLines(const std::string& text, const std::string& lineBreak) {
+    std::string out;
+    size_t from = 0;
+    while (true) {
+        const size_t at = lineBreak.empty() ? std::string::npos : text.find(lineBreak, from);
+        out += text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        if (at == std::string::npos) return out;
+        out += " / ";
+        from = at + lineBreak.size();
+    }
+}
+
+std::string firstLine(const std::string& text, const std::string& lineBreak) {
+    const size_t at = lineBreak.empty() ? std::string::npos : text.find(lineBreak);
+    return text.substr(0, at);
+}
+
+} // namespace
+
+ConsoleFront::ConsoleFront(const MissionState& S, frmTimeForm& time, frmLunarForm& csm,
+                           frmLanderForm& lm)
+    : S_(S), time_(time), csm_(csm), lm_(lm) {}
+
+Console ConsoleFront::console() const {
+    for (const ViewRow& row : kViews)
+        if (S_.ConsoleView >= row.first && S_.ConsoleView <= row.last) return row.console;
+    return Console::None;
+}
+
+bool ConsoleFront::csmPanel(int16_t panel) const {
+    return csm() && S_.ConsoleView == panel;
+}
+
+plat::PictureBox* ConsoleFront::panel() const {
+    switch (S_.ConsoleView) {
+    case 1:
+        return &csm_.Picture1;
+    case 2:
+        return &csm_.Picture2;
+    case 3:
+        return &csm_.Picture3;
+    case 4:
+        return &lm_.Picture1;
+    case 5:
+        return &lm_.picture2;
+    case 6:
+        return &lm_.Picture3;
+    default:
+        return nullptr;
+    }
+}
+
+void ConsoleFront::showReadout(Readout readout, std::span<const int16_t> digits) {
+    plat::ControlArray<plat::Image>* places = nullptr;
+    if (csm()) places = placesOf(csm_, kCSMReadouts, readout);
+    if (lm()) places = placesOf(lm_, kLMReadouts, readout);
+    if (places != nullptr) showDigits(time_.imgdnum, *places, digits);
+}
+
+void ConsoleFront::showBall(int16_t frame) {
+    // The LM console's ball arrives with the LM console.
+    if (!csm() || !time_.gimble.exists(frame)) return;
+    csm_.imgCSM1gimble.setPicture(time_.gimble(frame).Picture());
+}
+
+void ConsoleFront::lightMasterAlarm() {
+    if (csm()) csm_.imgMAlarm.setVisible(true);
+    if (lm()) lm_.imgMAlarm.setVisible(true);
+}
+
+void ConsoleFront::lightStageIgnition() {
+    if (csm()) csm_.imgStageIgnition.setVisible(true);
+}
+
+void ConsoleFront::showAos(bool lit) {
+    if (csm()) csm_.imgCSM3Aos.setVisible(lit);
+    if (lm()) lm_.imgLM3AOS.setVisible(lit);
+}
+
+void ConsoleFront::closeReplyBox() {
+    plat::TextBox* box = csm() ? &csm_.FeedBack : lm() ? &lm_.FeedBack2 : nullptr;
+    if (box == nullptr) return;
+    box->setEnabled(false);
+    box->setText("");
+}
+
+// The LM console's lamps (LMPanel1Lights, LMPanel2Lights) arrive with the LM console.
+std::optional<CautionLamps> ConsoleFront::cautionLamps() const {
+    if (csmPanel(2)) return CautionLamps{S_.CSMPanel2Lights, csm_.imgCSM2w, 19};
+    if (csmPanel(3)) return CautionLamps{S_.CSMPanel3Lights, csm_.imgCSM3w, 11};
+    return std::nullopt;
+}
+
+void ConsoleFront::showComputerStatus(int label, std::string text) {
+    if (csm()) csm_.CompData(label).setCaption(std::move(text));
+}
+
+void ConsoleFront::showRadarTracking(bool tracking) {
+    if (!csm()) return;
+    csm_.radarData(4).setVisible(tracking);
+    csm_.radarData(6).setVisible(tracking);
+}
+
+void ConsoleFront::hideCentrePages(int count) {
+    if (!csm()) return;
+    const std::array<plat::Control*, kCentrePages> pages{
+        &csm_.inputcsm,  &csm_.GNCS,         &csm_.CSD,        &csm_.ECSdisplay,
+        &csm_.RadarScrn, &csm_.gimbalAngles, &csm_.spsdisplay, &csm_.ReentryScreen,
+        &csm_.Update,    &csm_.radar};
+    for (int p = 0; p < count && p < kCentrePages; ++p)
+        pages[static_cast<size_t>(p)]->setVisible(false);
+}
+
+void ConsoleFront::showRemarks(std::string text) {
+    plat::Label* board = csm() ? &csm_.Remarks : lm() ? &lm_.Remarks : nullptr;
+    if (board == nullptr) return;
+    if (board->Caption() != text) S_.trace("remarks \"" + joinedLines(text, S_.LineBreak) + "\"");
+    board->setCaption(std::move(text));
+}
+
+void ConsoleFront::showChecklist(std::string text) {
+    plat::Label* board = csm() ? &csm_.MissStat : lm() ? &lm_.MissStat : nullptr;
+    if (board == nullptr) return;
+    if (board->Caption() != text) S_.trace("checklist \"" + firstLine(text, S_.LineBreak) + "\"");
+    board->setCaption(std::move(text));
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The console in front: the one place that knows which screen `ConsoleView` puts in front (1..3
+// the CSM panels, 4..6 the LM panels, 7 the flight screen) and what on it the systems and the
+// timeline draw on: the alarm and AOS lamps, the caution lamps, the digit read-outs, the ball,
+// the reply box, the remarks and checklist lines. Where the console in front has no such
+// control, a call draws nothing and the caller goes on. A console that gains a control adds it
+// to its table in console_front.cpp; the callers stay as they are.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "frame/mission_state.h"
+
+namespace plat {
+class Image;
+class PictureBox;
+template <class C> class ControlArray;
+} // namespace plat
+
+class frmTimeForm;
+class frmLunarForm;
+class frmLanderForm;
+
+// The screen in front.
+enum class Console {
+    None, // a ConsoleView no screen has
+    CSM,
+    LM,
+    FlightScreen,
+};
+
+// The digit read-outs a console may carry; each place shows one digit, place 0 the units.
+enum class Readout {
+    Clock,        // six places: seconds units .. tens of hours
+    Altitude,     // six places
+    Velocity,     // six places
+    PitchRate,    // four places
+    YawRate,      // four places
+    RollRate,     // four places
+    BurnDuration, // m:ss, place 1 the narrow colon
+};
+
+// The caution lamps of the panel in front, with the cells that light them (0 off, 1 blinking,
+// 2 steady); lamps 0..last exist.
+struct CautionLamps {
+    std::span<const int16_t> cells;
+    plat::ControlArray<plat::Image>& lamps;
+    int last;
+};
+
+class ConsoleFront {
+public:
+    ConsoleFront(const MissionState& S, frmTimeForm& time, frmLunarForm& csm, frmLanderForm& lm);
+
+    // --- Which screen is in front ------------------------------------------------------------
+    Console console() const;
+    bool csm() const { return console() == Console::CSM; }
+    bool lm() const { return console() == Console::LM; }
+    bool flightScreen() const { return console() == Console::FlightScreen; }
+    // A panel of either console, not the flight screen.
+    bool onConsole() const { return csm() || lm(); }
+    // CSM panel `panel` (1..3) is in front.
+    bool csmPanel(int16_t panel) const;
+    // The picture box of the panel in front; none for the flight screen.
+    plat::PictureBox* panel() const;
+
+    // --- What the systems and the timeline draw on -------------------------------------------
+    // Place k of the read-out shows `digits[k]` (0..9, 10 the colon); a value with no picture
+    // leaves its place as it was.
+    void showReadout(Readout readout, std::span<const int16_t> digits);
+    // The attitude ball shows frame `frame` (0..11) of the ball store.
+    void showBall(int16_t frame);
+    void lightMasterAlarm();
+    void lightStageIgnition();
+    void showAos(bool lit);
+    // The reply box goes dark: disabled and emptied.
+    void closeReplyBox();
+    std::optional<CautionLamps> cautionLamps() const;
+    // Label `label` of the CSM computer-status page.
+    void showComputerStatus(int label, std::string text);
+    // The target labels of the CSM radar page.
+    void showRadarTracking(bool tracking);
+    // Hides the first `count` of the CSM centre pages (all ten at most): the main breaker hides
+    // the first seven, a page change all of them.
+    void hideCentrePages(int count);
+    static constexpr int kCentrePages = 10;
+    // The status board. A change of what it shows is traced: `remarks "<lines>"` with the lines
+    // joined by " / ", `checklist "<line>"` with the current (top) line.
+    void showRemarks(std::string text);
+    void showChecklist(std::string text);
+
+private:
+    const MissionState& S_;
+    frmTimeForm& time_;
+    frmLunarForm& csm_;
+    frmLanderForm& lm_;
+};
