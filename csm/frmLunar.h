@@ -4,7 +4,9 @@
 // power, radios and the reply box.
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "frame/switch_bank.h"
 #include "platform/toolkit/controls.h"
 
 class Program;
@@ -100,6 +102,9 @@ public:
     void resetRadar();
     // The guidance screen shows cell `stage` of GNCSPictures.
     void showGNCSPicture(int16_t stage);
+
+    // The bank of CSM panel `panel` (1..3); none for any other panel (csm/switch_banks.cpp).
+    std::optional<SwitchBank> switchBank(int16_t panel);
 
     // --- Switch presses (csm/switch_press.cpp)
     // The click events of the three switch banks; scripts call them to press a switch as the

@@ -52,24 +52,6 @@ constexpr std::array<int, 4> kYawDigits{2, 4, 7, 0};
 constexpr std::array<int, 4> kRollDigits{1, 6, 3, 9};
 constexpr std::array<int, 6> kAltitudeDigits{0, 6, 3, 0, 0, 0}; // 000360, cell 5 leftmost
 
-constexpr int kSwitchOn = 6;
-
-struct Bank {
-    plat::ControlArray<plat::Image> frmLunarForm::*images;
-    SwitchCells MissionState::*cells;
-    TextTable MissionState::*off;
-    TextTable MissionState::*on;
-};
-
-constexpr std::array<Bank, 3> kBanks{{
-    {&frmLunarForm::imgCSM1bf, &MissionState::CSMPanel1Switches,
-     &MissionState::CSMPanel1OffPictures, &MissionState::CSMPanel1OnPictures},
-    {&frmLunarForm::imgCSM2bf, &MissionState::CSMPanel2Switches,
-     &MissionState::CSMPanel2OffPictures, &MissionState::CSMPanel2OnPictures},
-    {&frmLunarForm::imgCSM3bf, &MissionState::CSMPanel3Switches,
-     &MissionState::CSMPanel3OffPictures, &MissionState::CSMPanel3OnPictures},
-}};
-
 // The closed cover pictures the console starts with.
 constexpr const char* kJettisonCoverClosed = "\\PANELS\\CSM\\CSM1JETC.BMP";
 constexpr const char* kLesCoverClosed = "\\PANELS\\CSM\\CSM1CVRB.BMP";
@@ -81,11 +63,11 @@ constexpr const char* kSafetyCoverClosed = "\\panels\\csm\\CSM2COVR.BMP";
 // unless the mission starts with it on), the closed covers, the digit read-outs, the ball.
 void frmLunarForm::showDesignFaces() {
     MissionState& S = prog_.S;
-    for (const Bank& b : kBanks) {
-        auto& images = this->*b.images;
-        for (int i : images.indices()) {
-            const bool on = (S.*b.cells).get(i) == kSwitchOn;
-            images(i).loadPicture((S.*(on ? b.on : b.off)).get(i));
+    for (int16_t panel = 1; panel <= 3; ++panel) {
+        const SwitchBank b = *switchBank(panel);
+        for (int i : b.images.indices()) {
+            const bool on = b.cells.get(i) == kSwitchOn;
+            b.images(i).loadPicture((on ? b.onPictures : b.offPictures).get(i));
         }
     }
     csm1jett.loadPicture(S.AssetDrive + kJettisonCoverClosed);

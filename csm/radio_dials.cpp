@@ -55,7 +55,7 @@ void moveDial(Program& prog, bool prime, int step) {
         channel(static_cast<int>(i)).setPicture(digits(row.channel[i]).Picture());
     (prime ? S.PrimeStation : S.SecondStation) = prime ? row.primeStation : row.secondStation;
 
-    prog.frmTime.updateRadioSig();
+    prog.timeline.updateRadioSig();
 }
 
 } // namespace

@@ -21,7 +21,7 @@ void frmLunarForm::imgCSM3Aos_Click() {
     if (FeedBack.Visible()) {
         FeedBack.setEnabled(false);
         FeedBack.setVisible(false);
-        prog_.frmTime.CheckResponse();
+        prog_.timeline.CheckResponse();
         return;
     }
     FeedBack.setText("");

@@ -6,7 +6,6 @@
 #include "csm/switch_rules.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
-#include "timeline/switch_banks.h"
 
 void frmLunarForm::bindSwitchPresses() {
     imgCSM1bf.onClick = [this](int Index) { imgCSM1bf_Click(static_cast<int16_t>(Index)); };
@@ -28,8 +27,8 @@ void frmLunarForm::imgCSM3bf_Click(int16_t Index) {
 
 void frmLunarForm::pressSwitch(int16_t panel, int16_t Index) {
     MissionState& S = prog_.S;
-    const std::optional<SwitchBank> bank = switchBank(prog_, panel);
-    if (!bank || panel > 3) return;
+    const std::optional<SwitchBank> bank = switchBank(panel);
+    if (!bank) return;
     // Program code may name an index the panel has no switch for: there is nothing to press.
     if (!bank->images.exists(Index)) return;
     plat::Image& image = bank->images(Index);
@@ -60,7 +59,7 @@ void frmLunarForm::pressSwitch(int16_t panel, int16_t Index) {
     image.loadPicture(bank->onPictures.get(Index));
     S.AwaitPanel = panel;
     S.AwaitButton = Index;
-    prog_.frmTime.miss_dQAbort(S.AwaitPanel, S.AwaitButton);
+    prog_.timeline.miss_dQAbort(S.AwaitPanel, S.AwaitButton);
 
     if (panelShown != 0) {
         // Panel changes are momentary; they still leave themselves as the awaited switch.

@@ -20,6 +20,22 @@ frmTimeForm::frmTimeForm(Program& prog)
     endDesign();
 }
 
+void frmTimeForm::checkBut(int16_t panel, int16_t holdbutton) {
+    prog_.timeline.checkBut(panel, holdbutton);
+}
+void frmTimeForm::miss_dQAbort(int16_t panel, int16_t holdbutton) {
+    prog_.timeline.miss_dQAbort(panel, holdbutton);
+}
+void frmTimeForm::CheckResponse() {
+    prog_.timeline.CheckResponse();
+}
+void frmTimeForm::updateRadioSig() {
+    prog_.timeline.updateRadioSig();
+}
+void frmTimeForm::PlayRadioFreq() {
+    prog_.timeline.PlayRadioFreq();
+}
+
 void frmTimeForm::Form_Load() {
     MissionState& S = prog_.S;
     plat::Application& app = prog_.app;

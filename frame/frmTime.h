@@ -27,41 +27,16 @@ public:
     void Main();
     void masterTimer_Timer();
     void CLPChecker_Timer() {}
-    // Form-level flags, -1 or 0: the hold checks found the LM configurations complete; the
-    // run loop steps the LM altitude read-out down or up.
-    int16_t DescentConfigOK = 0, AscentConfigOK = 0;
-    int16_t LMDescentCountOn = 0, LMAscentCountOn = 0;
-    // The countdown's step of `clock` (-360 to 5) and the phase scripts of the later clock
-    // ranges, dispatched by the run loop (timeline/); the hold prompt of a held clock.
-    void countdownStep(int16_t clock);
-    void main2();
-    void main3();
-    void main4();
-    void main5();
-    void main6();
-    void main7();
-    void MainAlternate();
-    // The crew-action gate and the radio link, polled by the master tick (timeline/).
-    void checkBut(int16_t panel, int16_t holdbutton);
-    void CheckResponseCall();
-    void updateRadioSig();
     // The clock value of the last pass that dispatched a step.
     int16_t lastDispatchedClock() const { return lastDispatched_; }
 
-    // --- Timeline steps and the crew-action gate (timeline/)
-    // The queue of pending switch requests (QueuedPanels/QueuedButtons, slots 0 and 1):
-    // miss_dQAbort clears the slot of a switch turned on; miss_Abort files one.
+    // --- The mission script lives in the timeline (timeline/timeline.h); these are the names
+    // the master form gives its procedures.
+    void checkBut(int16_t panel, int16_t holdbutton);
     void miss_dQAbort(int16_t panel, int16_t holdbutton);
-    void miss_Abort(int16_t panel, int16_t holdbutton);
-
-    // --- Radio link, chatter and crew replies (timeline/)
-    // Draws and announces the stations mission control will use; plays a piece of chatter.
-    void PlayRadioFreq();
-    void UpdateRadioChat();
-    // Turns ReplyText into ReplyCode and its answer; a reply can end the mission.
     void CheckResponse();
-    // -1 when the Taurel 13 switch set is on (nothing in the mission asks).
-    int16_t Taurel13Solved();
+    void updateRadioSig();
+    void PlayRadioFreq();
 
     // --- Screen switching, window stacking and clips (frame/transfer.cpp,
     // frame/window_stack.cpp, frame/play_avi.cpp). Add what they need here.
@@ -104,7 +79,6 @@ private:
     int32_t ambienceCount_ = 0; // rises without end while no loop restarts it
     int16_t cameraCount_ = 0;
     int32_t buffetMagnitude_ = 0;
-    int16_t replyPolls_ = 0; // polls of the current reply wait that found no answer
 
     // --- Screen switching, window stacking and clips.
     plat::Form* windowOf(int16_t Index);

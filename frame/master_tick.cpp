@@ -154,9 +154,9 @@ void frmTimeForm::consoleSecond() {
     // no reminder overwrites the verdict of that end.
     if (S.AwaitingCrewAction == 1 && S.RunState != 0) {
         if (S.AwaitingReply != 0)
-            CheckResponseCall();
+            prog_.timeline.CheckResponseCall();
         else
-            checkBut(S.AwaitPanel, S.AwaitButton);
+            prog_.timeline.checkBut(S.AwaitPanel, S.AwaitButton);
     }
 
     if (++cameraCount_ >= 4) cameraCount_ = 1;
@@ -164,7 +164,7 @@ void frmTimeForm::consoleSecond() {
         sys.CAMERA();
 
     sys.WarningCheck();
-    updateRadioSig();
+    prog_.timeline.updateRadioSig();
 
     if (S.CSMSupplies[6] >= 1) {
         --S.CSMSupplies[6];

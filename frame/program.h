@@ -14,6 +14,7 @@
 #include "platform/toolkit/application.h"
 #include "screens/docking.h"
 #include "systems/systems.h"
+#include "timeline/timeline.h"
 
 class Program {
 public:
@@ -35,4 +36,5 @@ public:
     frmLanderForm frmLander;
     dockingForm docking;
     frmTimeForm frmTime;
+    Timeline timeline;
 };

@@ -29,11 +29,11 @@ const ShakeStep* shakeOf(int16_t value) {
 // The script range of a clock value, from the latest on.
 struct ScriptRange {
     int16_t from;
-    void (frmTimeForm::*script)();
+    void (Timeline::*script)();
 };
 constexpr ScriptRange kScripts[] = {
-    {2825, &frmTimeForm::main7}, {2335, &frmTimeForm::main6}, {1500, &frmTimeForm::main5},
-    {965, &frmTimeForm::main4},  {415, &frmTimeForm::main3},  {10, &frmTimeForm::main2},
+    {2825, &Timeline::main7}, {2335, &Timeline::main6}, {1500, &Timeline::main5},
+    {965, &Timeline::main4},  {415, &Timeline::main3},  {10, &Timeline::main2},
 };
 
 int randomDigit(plat::Random& rnd) {
@@ -120,8 +120,8 @@ void frmTimeForm::pass() {
     panelShake();
 
     if (S.AltitudeCountOn == 1) sys.altitude();
-    if (LMAscentCountOn == -1) sys.lmUP();
-    if (LMDescentCountOn == -1) sys.lmDown();
+    if (prog_.timeline.LMAscentCountOn == -1) sys.lmUP();
+    if (prog_.timeline.LMDescentCountOn == -1) sys.lmDown();
     if (S.VelocityCountOn == 1) sys.velocity();
 
     if (S.StageTick == 5 && S.ClockOnHold != 0)
@@ -174,7 +174,7 @@ void frmTimeForm::holdPrompt() {
     if (holdPrompted_ && ticks - lastPromptTick_ < kHoldPromptTicks) return;
     holdPrompted_ = true;
     lastPromptTick_ = ticks;
-    MainAlternate();
+    prog_.timeline.MainAlternate();
 }
 
 void frmTimeForm::dispatch() {
@@ -186,11 +186,11 @@ void frmTimeForm::dispatch() {
     if (S.AbortPending != 0) return;
     for (const ScriptRange& r : kScripts) {
         if (S.MissionClock >= r.from) {
-            (this->*r.script)();
+            (prog_.timeline.*r.script)();
             return;
         }
     }
-    countdownStep(S.MissionClock);
+    prog_.timeline.countdownStep(S.MissionClock);
 }
 
 void frmTimeForm::refresh() {

@@ -8,8 +8,6 @@ void addRange(auto& array, int first, int last) {
     for (int i = first; i <= last; ++i) array.add(i);
 }
 
-constexpr int kSwitchOn = 6;
-
 } // namespace
 
 frmLanderForm::frmLanderForm(Program& prog)
@@ -84,20 +82,12 @@ void frmLanderForm::CommitToMemoryLM() {
 
 void frmLanderForm::ResetPanelsLM() {
     MissionState& S = prog_.S;
-    struct Bank {
-        plat::ControlArray<plat::Image>& images;
-        const SwitchCells& cells;
-        const TextTable& off;
-        const TextTable& on;
-    };
-    const Bank banks[] = {
-        {imgLM1bf, S.LMPanel1Switches, S.LMPanel1OffPictures, S.LMPanel1OnPictures},
-        {imgLM2bf, S.LMPanel2Switches, S.LMPanel2OffPictures, S.LMPanel2OnPictures},
-        {imgLM3bf, S.LMPanel3Switches, S.LMPanel3OffPictures, S.LMPanel3OnPictures},
-    };
-    for (const Bank& b : banks)
+    for (int16_t panel = 4; panel <= 6; ++panel) {
+        const SwitchBank b = *switchBank(panel);
         for (int i : b.images.indices())
-            b.images(i).loadPicture((b.cells.get(i) == kSwitchOn ? b.on : b.off).get(i));
+            b.images(i).loadPicture(
+                (b.cells.get(i) == kSwitchOn ? b.onPictures : b.offPictures).get(i));
+    }
     S.PrimeStation = S.SavedLMPrimeStation;
     S.SecondStation = S.SavedLMSecondStation;
     S.PrimeStationRequired = S.SavedLMPrimeStationRequired;

@@ -4,7 +4,9 @@
 // scripts and the systems model set, the save and restore around a change of spacecraft and the
 // unload guard. Its own switch, dial and display behaviour arrives with the LM console.
 #include <cstdint>
+#include <optional>
 
+#include "frame/switch_bank.h"
 #include "platform/toolkit/controls.h"
 
 class Program;
@@ -44,6 +46,9 @@ public:
 
     void Form_Load() override;
     void Form_Unload(int16_t& Cancel) override;
+
+    // The bank of LM panel code `panel` (4..6); none for any other code (lm/switch_banks.cpp).
+    std::optional<SwitchBank> switchBank(int16_t panel);
 
     // Saves the radio tuning before the console is unloaded.
     void CommitToMemoryLM();

@@ -4,7 +4,7 @@
 #include "frame/program.h"
 #include "timeline/switch_banks.h"
 
-void frmTimeForm::checkBut(int16_t panel, int16_t holdbutton) {
+void Timeline::checkBut(int16_t panel, int16_t holdbutton) {
     MissionState& S = prog_.S;
     const auto bank = switchBank(prog_, panel);
     // A used-up switch (7) does not end the wait; only one that is on.
@@ -14,7 +14,7 @@ void frmTimeForm::checkBut(int16_t panel, int16_t holdbutton) {
     S.ClockRunning = 1;
 }
 
-void frmTimeForm::CheckResponseCall() {
+void Timeline::CheckResponseCall() {
     MissionState& S = prog_.S;
     if (S.ReplyCheckEnabled != 1) return;
     const auto noGo = [&] {

@@ -58,7 +58,7 @@ const ReplyRow& rowFor(const std::string& reply) {
 
 } // namespace
 
-void frmTimeForm::CheckResponse() {
+void Timeline::CheckResponse() {
     MissionState& S = prog_.S;
     // Only blanks are trimmed and only A..Z lowered: inner blanks and any other byte stay, so
     // such a reply matches no word.
@@ -73,7 +73,7 @@ void frmTimeForm::CheckResponse() {
     if (row.effect == Effect::EndCrude) endMission(S, 2, S.OnPad != 0 ? Crew::Alive : Crew::Lost);
 }
 
-int16_t frmTimeForm::Taurel13Solved() {
+int16_t Timeline::Taurel13Solved() {
     const MissionState& S = prog_.S;
     for (int i : {4, 9, 10, 22, 23, 34})
         if (S.CSMPanel2Switches.get(i) != 6) return 0;

@@ -6,7 +6,7 @@
 #include "frame/play_sound.h"
 #include "frame/program.h"
 
-void frmTimeForm::updateRadioSig() {
+void Timeline::updateRadioSig() {
     MissionState& S = prog_.S;
     ConsoleFront& front = prog_.front;
     if (front.flightScreen()) return;
@@ -51,7 +51,7 @@ size_t freshDraw(Program& prog, size_t count) {
 
 } // namespace
 
-void frmTimeForm::PlayRadioFreq() {
+void Timeline::PlayRadioFreq() {
     MissionState& S = prog_.S;
     const StationPair& pair = kStationPairs[freshDraw(prog_, kStationPairs.size())];
     // The tuned stations stay: the link is down until the crew turns the dials.
@@ -60,7 +60,7 @@ void frmTimeForm::PlayRadioFreq() {
     S.SecondStationRequired = pair.second;
 }
 
-void frmTimeForm::UpdateRadioChat() {
+void Timeline::UpdateRadioChat() {
     MissionState& S = prog_.S;
     constexpr size_t kClips = 25;
     const int k = static_cast<int>(freshDraw(prog_, kClips));

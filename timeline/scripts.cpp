@@ -1,40 +1,40 @@
 // The mission script by clock range: the countdown steps and the phase scripts.
 #include "frame/program.h"
 
-void frmTimeForm::countdownStep(int16_t clock) {
+void Timeline::countdownStep(int16_t clock) {
     switch (clock) {
     case -350:
-        ShowPic(0); // the rocket picture goes and the CSM console comes up
+        prog_.frmTime.ShowPic(0); // the rocket picture goes and the CSM console comes up
         break;
     default:
         break; // the other countdown steps arrive with the countdown script
     }
 }
 
-void frmTimeForm::main2() {
+void Timeline::main2() {
     // The launch and Earth-orbit script arrives with its own work.
 }
 
-void frmTimeForm::main3() {
+void Timeline::main3() {
     // The translunar script arrives with its own work.
 }
 
-void frmTimeForm::main4() {
+void Timeline::main4() {
     // The lunar-orbit and descent script arrives with its own work.
 }
 
-void frmTimeForm::main5() {
+void Timeline::main5() {
     // The landing, surface and ascent script arrives with its own work.
 }
 
-void frmTimeForm::main6() {
+void Timeline::main6() {
     // The return script arrives with its own work.
 }
 
-void frmTimeForm::main7() {
+void Timeline::main7() {
     // The re-entry script arrives with its own work.
 }
 
-void frmTimeForm::MainAlternate() {
+void Timeline::MainAlternate() {
     // The hold prompts and their configuration checks arrive with the hold-prompt script.
 }

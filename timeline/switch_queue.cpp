@@ -8,7 +8,7 @@ namespace {
 constexpr int kSlots = 2;
 }
 
-void frmTimeForm::miss_dQAbort(int16_t panel, int16_t holdbutton) {
+void Timeline::miss_dQAbort(int16_t panel, int16_t holdbutton) {
     MissionState& S = prog_.S;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (S.QueuedPanels[slot] != panel || S.QueuedButtons[slot] != holdbutton) continue;
@@ -19,7 +19,7 @@ void frmTimeForm::miss_dQAbort(int16_t panel, int16_t holdbutton) {
 
 // A request goes into the first free slot; with both taken, mission control gives up on the
 // configuration and ends the mission, crew alive.
-void frmTimeForm::miss_Abort(int16_t panel, int16_t holdbutton) {
+void Timeline::miss_Abort(int16_t panel, int16_t holdbutton) {
     MissionState& S = prog_.S;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (S.QueuedPanels[slot] != 0) continue;

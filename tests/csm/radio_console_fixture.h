@@ -11,6 +11,7 @@ struct RadioConsoleFixture : ConsoleFixture {
     MissionState& S() { return prog->S; }
     frmLunarForm& csm() { return prog->frmLunar; }
     frmTimeForm& frmTime() { return prog->frmTime; }
+    Timeline& timeline() { return prog->timeline; }
 
     void SetUp() override {
         ConsoleFixture::SetUp();

@@ -46,22 +46,22 @@ INSTANTIATE_TEST_SUITE_P(Cells, CheckBut,
 TEST_F(TimelineFixture, TheQueueClearsOnlyTheMatchingSlot) {
     S().QueuedPanels = {2, 3, 0};
     S().QueuedButtons = {23, 4, 0};
-    prog->frmTime.miss_dQAbort(3, 23); // matches neither slot in both fields
+    prog->timeline.miss_dQAbort(3, 23); // matches neither slot in both fields
     EXPECT_EQ(S().QueuedPanels, (std::array<int16_t, 3>{2, 3, 0}));
     EXPECT_EQ(S().QueuedButtons, (std::array<int16_t, 3>{23, 4, 0}));
-    prog->frmTime.miss_dQAbort(2, 23);
+    prog->timeline.miss_dQAbort(2, 23);
     EXPECT_EQ(S().QueuedPanels, (std::array<int16_t, 3>{0, 3, 0}));
     EXPECT_EQ(S().QueuedButtons, (std::array<int16_t, 3>{0, 4, 0}));
 }
 
 TEST_F(TimelineFixture, AThirdRequestEndsTheMissionWithTheCrewAlive) {
     S().RunState = 1;
-    prog->frmTime.miss_Abort(2, 23);
-    prog->frmTime.miss_Abort(6, 13);
+    prog->timeline.miss_Abort(2, 23);
+    prog->timeline.miss_Abort(6, 13);
     EXPECT_EQ(S().QueuedPanels, (std::array<int16_t, 3>{2, 6, 0}));
     EXPECT_EQ(S().QueuedButtons, (std::array<int16_t, 3>{23, 13, 0}));
     EXPECT_EQ(S().RunState, 1);
-    prog->frmTime.miss_Abort(1, 9);
+    prog->timeline.miss_Abort(1, 9);
     EXPECT_EQ(plays(1, "noconfig.wav"), 1);
     EXPECT_EQ(S().ChannelPlays[1].FileName, "d:\\misscon\\noconfig.wav");
     EXPECT_EQ(S().RunState, 0);

@@ -119,12 +119,12 @@ TEST_F(CrewReplies, Taurel13NeedsEveryOneOfItsSwitchesOn) {
     const int panel3[] = {1, 3, 6, 18, 20, 24, 27, 31};
     for (int i : panel2) S().CSMPanel2Switches.set(i, 6);
     for (int i : panel3) S().CSMPanel3Switches.set(i, 6);
-    EXPECT_EQ(frmTime().Taurel13Solved(), -1);
+    EXPECT_EQ(timeline().Taurel13Solved(), -1);
     S().CSMPanel3Switches.set(31, 7); // used up is not on
-    EXPECT_EQ(frmTime().Taurel13Solved(), 0);
+    EXPECT_EQ(timeline().Taurel13Solved(), 0);
     S().CSMPanel3Switches.set(31, 6);
     S().CSMPanel2Switches.set(4, 0);
-    EXPECT_EQ(frmTime().Taurel13Solved(), 0);
+    EXPECT_EQ(timeline().Taurel13Solved(), 0);
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(RadioLink, ChatterPlaysOneOfTheTwentyFiveClipsOnChannelFive) {
     std::set<std::string> heardClips;
     for (int n = 0; n < 1500; ++n) {
         h.runFor(csm_test::kSecond / 7);
-        frmTime().UpdateRadioChat();
+        timeline().UpdateRadioChat();
         ASSERT_EQ(clips.count(heard(5)), 1U) << heard(5);
         heardClips.insert(heard(5));
     }

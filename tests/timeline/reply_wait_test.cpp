@@ -16,7 +16,7 @@ struct ReplyWait : csm_test::RadioConsoleFixture {
         S().AwaitingReply = -1;
         S().AwaitingCrewAction = 1;
     }
-    void poll() { frmTime().CheckResponseCall(); }
+    void poll() { timeline().CheckResponseCall(); }
     int reminders() { return plays(1, "doucopy1.wav"); }
     int abortCalls() { return plays(1, "akabort.wav"); }
     int plays(int channel, const std::string& file) {

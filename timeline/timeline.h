@@ -1,0 +1,57 @@
+#pragma once
+// The mission script and what it keeps between its steps: the countdown and the phase scripts
+// the run loop dispatches by clock range, the hold prompts, the crew-action gate and its reply
+// polls, the queue of pending switch requests, the crew's typed replies and the radio link.
+// It works over the mission state, the mixer and the console in front; where a script names a
+// console's control, that script names it.
+#include <cstdint>
+
+class Program;
+
+class Timeline {
+public:
+    explicit Timeline(Program& prog) : prog_(prog) {}
+
+    // --- The script by clock range (timeline/scripts.cpp) ------------------------------------
+    // The countdown's step of `clock` (-360 to 5) and the phase scripts of the later clock
+    // ranges; the hold prompt of a held clock.
+    void countdownStep(int16_t clock);
+    void main2();
+    void main3();
+    void main4();
+    void main5();
+    void main6();
+    void main7();
+    void MainAlternate();
+    // Flags the scripts keep, -1 or 0: the hold checks found the LM configurations complete;
+    // the run loop steps the LM altitude read-out down or up.
+    int16_t DescentConfigOK = 0, AscentConfigOK = 0;
+    int16_t LMDescentCountOn = 0, LMAscentCountOn = 0;
+
+    // --- The crew-action gate the master tick polls (timeline/crew_action_gate.cpp) -----------
+    // A switch wait ends when the awaited switch is on; a reply wait when a go or copy came.
+    void checkBut(int16_t panel, int16_t holdbutton);
+    void CheckResponseCall();
+
+    // --- The queue of pending switch requests (QueuedPanels/QueuedButtons, slots 0 and 1) ----
+    // miss_dQAbort clears the slot of a switch turned on; miss_Abort files one.
+    void miss_dQAbort(int16_t panel, int16_t holdbutton);
+    void miss_Abort(int16_t panel, int16_t holdbutton);
+
+    // --- Crew replies (timeline/crew_replies.cpp) ---------------------------------------------
+    // Turns ReplyText into ReplyCode and its answer; a reply can end the mission.
+    void CheckResponse();
+    // -1 when the Taurel 13 switch set is on (nothing in the mission asks).
+    int16_t Taurel13Solved();
+
+    // --- The radio link (timeline/radio_link.cpp) ---------------------------------------------
+    // Whether mission control hears the crew: the AOS lamp, the reply box and MCLinkUp.
+    void updateRadioSig();
+    // Draws and announces the stations mission control will use; plays a piece of chatter.
+    void PlayRadioFreq();
+    void UpdateRadioChat();
+
+private:
+    Program& prog_;
+    int16_t replyPolls_ = 0; // polls of the current reply wait that found no answer
+};
