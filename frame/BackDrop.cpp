@@ -38,6 +38,9 @@ void BackDropForm::FinishUp(int16_t Index) {
     BackText.setTop((ScaleHeight() - BackText.Height()) / 2);
     BackText.setVisible(true);
     VerdictShown = true;
+    // What the player reads: the button and the first line of the verdict.
+    prog_.S.trace("verdict \"" + OK.Caption() + "\" \"" +
+                  text.substr(0, text.find_first_of("\r\n")) + "\"");
     // No time-out: the end of the mission waits here for the player.
     while (VerdictAcknowledged != -1) prog_.app.doEvents();
 }

@@ -75,6 +75,15 @@ TEST_F(EndOfMission, TheDeathClipPlaysAfterTheVerdictIsDismissed) {
     EXPECT_FALSE(h.backend().mixer().isOpen());
 }
 
+TEST_F(EndOfMission, TheVerdictIsTracedOnceWhenShown) {
+    endWith(9, -1, 100);
+    std::vector<std::string> verdicts;
+    for (const plat::TraceEntry& e : h.backend().trace().entries())
+        if (e.what.rfind("verdict ", 0) == 0) verdicts.push_back(e.what);
+    EXPECT_EQ(verdicts, std::vector<std::string>{
+                            "verdict \"goodbye, cruel world\" \"  Oxygen failure! Pilot error.\""});
+}
+
 TEST_F(EndOfMission, TheCrewAliveGetsNoClipAndTheMainProgramStarts) {
     driveC.file("taurel9.exe", "main");
     const std::string mainProgram = (driveC.path() / "taurel9.exe").string();
