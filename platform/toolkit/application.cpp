@@ -44,10 +44,23 @@ void Application::doEvents() {
 
     fireTimers();
 
-    if (platform_.display.wantsFrames() && now() >= nextFrame_) {
-        platform_.display.present(desktop_.composite());
-        nextFrame_ = std::max(nextFrame_ + 1'000'000 / kMaxFrameRate, now());
-    }
+    if (platform_.display.wantsFrames() && now() >= nextFrame_) presentIfChanged();
+}
+
+// A frame costs the most of a pass (a scaled upload and a present), so a desktop that stayed
+// as it was is neither composited nor presented again. A change that comes back to the same
+// picture (a property set and set back within a frame) is composited but not presented.
+void Application::presentIfChanged() {
+    const uint64_t changes = desktop_.changes();
+    if (changes == composedChanges_) return;
+    composedChanges_ = changes;
+    const Surface& frame = desktop_.composite();
+    // A whole frame period from now, never less: after a still spell the first change shows at
+    // once and the next waits its turn.
+    nextFrame_ = now() + 1'000'000 / kMaxFrameRate;
+    if (frame.pixels() == presented_.pixels() && frame.width() == presented_.width()) return;
+    platform_.display.present(frame);
+    presented_ = frame;
 }
 
 void Application::fireTimers() {

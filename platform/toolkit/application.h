@@ -30,7 +30,8 @@ public:
     // One pass of the pump, re-entrant (handlers may call it): waits for the next pass slot,
     // runs the pass hooks, delivers the queued input, fires the due timers (each at most once,
     // never into its own running handler) and presents a frame when one is due (at most 60 a
-    // second, only for a display that wants frames). A SIGTERM or SIGINT caught (EndSignals)
+    // second, only for a display that wants frames, and only when the desktop changed since the
+    // last one). A SIGTERM or SIGINT caught (EndSignals)
     // ends the program at the start of the next pass.
     void doEvents();
     // Passes per second of the slot doEvents() waits for (160 unless a loop sets its own).
@@ -64,6 +65,7 @@ public:
 
 private:
     void fireTimers();
+    void presentIfChanged();
 
     Platform& platform_;
     Desktop desktop_;
@@ -71,6 +73,8 @@ private:
     int64_t passMicros_ = 1'000'000 / kDefaultPassRate;
     int64_t lastSlot_ = 0;
     int64_t nextFrame_ = 0;
+    uint64_t composedChanges_ = 0; // the desktop's change count at the last composition
+    Surface presented_;            // the last frame presented
     int64_t passes_ = 0;
     std::vector<Timer*> timers_;
     struct Hook {

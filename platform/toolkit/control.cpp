@@ -1,5 +1,6 @@
 #include "platform/toolkit/control.h"
 
+#include "platform/toolkit/application.h"
 #include "platform/toolkit/container.h"
 #include "platform/toolkit/form.h"
 
@@ -10,10 +11,12 @@ Control::Control(Container& parent, std::string name, int index, bool attached)
     if (!attached_) return;
     parent_.attachChild(this);
     parent_.ownerForm().registerControl(this);
+    changedOnScreen();
 }
 
 Control::~Control() {
     if (!attached_) return;
+    changedOnScreen();
     parent_.detachChild(this);
     parent_.ownerForm().unregisterControl(this);
 }
@@ -25,16 +28,46 @@ Application& Control::app() const {
     return form().app();
 }
 
+void Control::changedOnScreen() const {
+    if (attached_) parent_.ownerForm().app().desktop().markChanged();
+}
+
+// Each setter marks the desktop only when the value moves: the mission sets many properties
+// on every pass to what they already are.
+void Control::setLeft(double v) {
+    if (v == p_.left) return;
+    p_.left = v;
+    changedOnScreen();
+}
+void Control::setTop(double v) {
+    if (v == p_.top) return;
+    p_.top = v;
+    changedOnScreen();
+}
 void Control::setWidth(double v) {
+    if (v == p_.width) return;
     p_.width = v;
+    changedOnScreen();
 }
 void Control::setHeight(double v) {
+    if (v == p_.height) return;
     p_.height = v;
+    changedOnScreen();
+}
+void Control::setVisible(bool v) {
+    if (v == p_.visible) return;
+    p_.visible = v;
+    changedOnScreen();
+}
+void Control::setEnabled(bool v) {
+    if (v == p_.enabled) return;
+    p_.enabled = v;
+    changedOnScreen();
 }
 
 void Control::Move(double left, double top) {
-    p_.left = left;
-    p_.top = top;
+    setLeft(left);
+    setTop(top);
 }
 
 void Control::Move(double left, double top, double width, double height) {
@@ -63,6 +96,7 @@ Rect Control::desktopRectPx() const {
 
 void Control::ZOrder(int position) {
     parent_.reorderChild(this, position);
+    changedOnScreen();
 }
 
 void Control::SetFocus() {

@@ -38,8 +38,8 @@ public:
     double Top() const { return p_.top; }
     double Width() const { return p_.width; }
     double Height() const { return p_.height; }
-    void setLeft(double v) { p_.left = v; }
-    void setTop(double v) { p_.top = v; }
+    void setLeft(double v);
+    void setTop(double v);
     virtual void setWidth(double v);
     virtual void setHeight(double v);
     void Move(double left, double top);
@@ -53,9 +53,9 @@ public:
     Rect desktopRectPx() const;
 
     bool Visible() const { return p_.visible; }
-    void setVisible(bool v) { p_.visible = v; }
+    void setVisible(bool v);
     bool Enabled() const { return p_.enabled; }
-    virtual void setEnabled(bool v) { p_.enabled = v; }
+    virtual void setEnabled(bool v);
     const std::string& Tag() const { return p_.tag; }
     void setTag(std::string t) { p_.tag = std::move(t); }
     int TabIndex() const { return p_.tabIndex; }
@@ -121,7 +121,15 @@ public:
     }
 
 protected:
-    void invalidate() const { dirty_ = true; }
+    // The look must be painted again, and the desktop composited again.
+    void invalidate() const {
+        dirty_ = true;
+        changedOnScreen();
+    }
+    // Only the look: for a control that finds out while it is being composited.
+    void repaintLook() const { dirty_ = true; }
+    // Marks the desktop changed (a scratch control is never drawn, so it marks nothing).
+    void changedOnScreen() const;
     // Draws the look into `look` (already sized, cleared to transparent). Only called when the
     // control changed since the last composition.
     virtual void paintLook(Surface& look) const {}

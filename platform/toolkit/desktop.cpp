@@ -36,10 +36,12 @@ Desktop::Desktop(Application& app) : app_(app), desk_(kDesktopWidth, kDesktopHei
 
 void Desktop::add(Form* f) {
     order_.insert(order_.begin(), f);
+    markChanged();
 }
 
 void Desktop::remove(Form* f) {
     order_.erase(std::remove(order_.begin(), order_.end(), f), order_.end());
+    markChanged();
     formGone(f);
 }
 
@@ -50,6 +52,7 @@ Form* Desktop::findForm(const std::string& name) const {
 }
 
 void Desktop::bringToFront(Form* f) {
+    markChanged();
     order_.erase(std::remove(order_.begin(), order_.end(), f), order_.end());
     if (f->topmost()) {
         order_.push_back(f);
@@ -61,6 +64,7 @@ void Desktop::bringToFront(Form* f) {
 }
 
 void Desktop::sendToBack(Form* f) {
+    markChanged();
     order_.erase(std::remove(order_.begin(), order_.end(), f), order_.end());
     if (!f->topmost()) {
         order_.insert(order_.begin(), f);
@@ -90,7 +94,7 @@ const Surface& Desktop::composite() {
     for (Form* f : order_) {
         if (!f->shown()) continue;
         const Rect r = f->clientRectPx();
-        blitClipped(desk_, r.x, r.y, f->surface(), r, false);
+        blitClipped(desk_, r.x, r.y, f->shownSurface(), r, false);
         composeChildren(*f, r.intersect(whole));
     }
     return desk_;

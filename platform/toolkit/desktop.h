@@ -37,6 +37,10 @@ public:
     // Every visible form, back to front: its surface, then its controls in z-order (children
     // of picture boxes above the box and clipped to it).
     const Surface& composite();
+    // Anything that changes what composite() would give calls this: controls and forms mark
+    // what they change. The count only grows; equal counts mean an unchanged desktop.
+    void markChanged() { ++changes_; }
+    uint64_t changes() const { return changes_; }
     const Surface& lastComposite() const { return desk_; }
 
     // What a press at desktop pixel (x, y) reaches: the form (nullptr: none) and the topmost
@@ -68,6 +72,7 @@ private:
     Application& app_;
     std::vector<Form*> order_; // back to front
     Surface desk_;
+    uint64_t changes_ = 1;
 
     // Mouse state: what the last press reached, for MouseUp, Click and double clicks.
     Hit captured_;

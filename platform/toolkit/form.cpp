@@ -47,6 +47,7 @@ bool Form::unload() {
     visible_ = false;
     loaded_ = false;
     focus_ = nullptr;
+    app_.desktop().markChanged();
     for (Control* c : controls_) c->formUnloaded();
     app_.desktop().formGone(this);
     app_.trace("form unload " + name_);
@@ -65,6 +66,7 @@ void Form::Show() {
 void Form::Hide() {
     if (!loaded_ || !visible_) return;
     visible_ = false;
+    app_.desktop().markChanged();
     app_.desktop().formGone(this);
     app_.trace("form hide " + name_);
 }
@@ -121,9 +123,27 @@ void Form::setPicture(plat::Picture p) {
 }
 
 Surface& Form::surface() {
-    const Rect r = clientRectPx();
-    if (surface_.width() != r.w || surface_.height() != r.h) repaintSurface();
+    shownSurface();
+    app_.desktop().markChanged();
     return surface_;
+}
+
+const Surface& Form::shownSurface() {
+    const Rect r = clientRectPx();
+    if (surface_.width() != r.w || surface_.height() != r.h) paintSurface();
+    return surface_;
+}
+
+void Form::setGeometry(double& field, double v) {
+    if (field == v) return;
+    field = v;
+    app_.desktop().markChanged();
+}
+
+void Form::setWindowState(int s) {
+    if (s == d_.windowState) return;
+    d_.windowState = s;
+    app_.desktop().markChanged();
 }
 
 void Form::Cls() {
@@ -131,6 +151,11 @@ void Form::Cls() {
 }
 
 void Form::repaintSurface() {
+    paintSurface();
+    app_.desktop().markChanged();
+}
+
+void Form::paintSurface() {
     const Rect r = clientRectPx();
     surface_.resize(std::max(0, r.w), std::max(0, r.h), d_.backColor | 0xFF000000u);
     surface_.fill(d_.backColor | 0xFF000000u);
@@ -144,7 +169,9 @@ Control* Form::findControl(const std::string& name, int index) const {
 }
 
 void Form::setFocusTo(Control* c) {
+    if (c == focus_) return;
     focus_ = c;
+    app_.desktop().markChanged(); // a text box shows its caret only with the focus
 }
 
 void Form::moveFocus(bool backwards) {

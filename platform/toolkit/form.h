@@ -63,20 +63,20 @@ public:
     double Top() const;
     double Width() const;
     double Height() const;
-    void setLeft(double v) { d_.left = v; }
-    void setTop(double v) { d_.top = v; }
-    void setWidth(double v) { d_.width = v; }
-    void setHeight(double v) { d_.height = v; }
+    void setLeft(double v) { setGeometry(d_.left, v); }
+    void setTop(double v) { setGeometry(d_.top, v); }
+    void setWidth(double v) { setGeometry(d_.width, v); }
+    void setHeight(double v) { setGeometry(d_.height, v); }
     void Move(double left, double top) {
-        d_.left = left;
-        d_.top = top;
+        setLeft(left);
+        setTop(top);
     }
     // The client area in the form's scale (borderless: the whole window).
     double ScaleWidth() const { return fromPx(clientRectPx().w); }
     double ScaleHeight() const { return fromPx(clientRectPx().h); }
 
     int WindowState() const { return d_.windowState; }
-    void setWindowState(int s) { d_.windowState = s; }
+    void setWindowState(int s);
     Pixel BackColor() const { return d_.backColor; }
     void setBackColor(Pixel c);
     plat::Picture Picture() const { return d_.picture; }
@@ -89,7 +89,8 @@ public:
     const std::string& Caption() const { return d_.caption; }
     void setCaption(std::string c) { d_.caption = std::move(c); }
 
-    // The form's own drawing surface (what lies behind its controls), client-sized.
+    // The form's own drawing surface (what lies behind its controls), client-sized. Taking it
+    // writable marks the desktop changed.
     Surface& surface();
     // Back colour, then the picture at 0,0.
     void Cls();
@@ -134,6 +135,10 @@ private:
         int scaleMode = kScaleTwips;
     };
     void repaintSurface();
+    void paintSurface(); // unmarked: for the composition itself
+    void setGeometry(double& field, double v);
+    // The surface as composited: resized when the client area changed, never marked.
+    const Surface& shownSurface();
 
     Application& app_;
     std::string name_;

@@ -7,11 +7,18 @@
 namespace plat {
 
 void Image::setPicture(plat::Picture p) {
+    if (p != i_.picture) changedOnScreen();
     i_.picture = std::move(p);
     if (i_.picture && !i_.stretch) {
         setWidth(container().fromPx(i_.picture->width()));
         setHeight(container().fromPx(i_.picture->height()));
     }
+}
+
+void Image::setStretch(bool s) {
+    if (s == i_.stretch) return;
+    i_.stretch = s;
+    changedOnScreen();
 }
 
 bool Image::loadPicture(const std::string& dosPath) {
@@ -40,6 +47,7 @@ void Image::saveDesign() {
 void Image::restoreDesign() {
     Control::restoreDesign();
     i_ = design_;
+    changedOnScreen();
 }
 
 } // namespace plat

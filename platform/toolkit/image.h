@@ -16,7 +16,7 @@ public:
     // LoadPicture: true and assigned when the file was there; a failure leaves the old picture.
     bool loadPicture(const std::string& dosPath);
     bool Stretch() const { return i_.stretch; }
-    void setStretch(bool s) { i_.stretch = s; }
+    void setStretch(bool s);
 
     const Surface* look() const override;
     bool lookKeyed() const override { return false; }

@@ -42,6 +42,7 @@ void PictureBox::reset() {
     surface_.resize(w, h, b_.backColor | 0xFF000000u);
     surface_.fill(b_.backColor | 0xFF000000u);
     if (b_.picture) blitClipped(surface_, 0, 0, *b_.picture, {0, 0, w, h}, false);
+    changedOnScreen();
 }
 
 // A new size keeps what was drawn at the top left and fills the rest with the back colour.
@@ -53,8 +54,10 @@ void PictureBox::fitSurface() const {
     surface_ = std::move(grown);
 }
 
+// Whoever takes the surface to draw or blit on changes what the box shows.
 Surface& PictureBox::surface() {
     fitSurface();
+    changedOnScreen();
     return surface_;
 }
 

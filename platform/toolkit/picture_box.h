@@ -39,7 +39,8 @@ public:
     void Circle(double cx, double cy, double radius, Pixel color);
     void Ellipse(int left, int top, int right, int bottom);
 
-    // The surface itself, for blits from and to it; sized to the box.
+    // The surface itself, for blits from and to it; sized to the box. The writable one marks
+    // the desktop changed: read through the const one.
     Surface& surface();
     const Surface& surface() const;
 

@@ -44,7 +44,7 @@ void TextBox::charTyped(int16_t keyAscii) {
 }
 
 const Surface* TextBox::look() const {
-    if (hasFocus() != caretShown_) invalidate();
+    if (hasFocus() != caretShown_) repaintLook();
     return cachedLook();
 }
 
