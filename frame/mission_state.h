@@ -341,6 +341,7 @@ struct MissionState {
     int16_t LandingThrottle = 0;  // 0..100
     int16_t LandingSiteBelow = 0; // flag, -1
     int16_t LandedOnPad = 0;      // flag, -1
+    int16_t ApproachHandover = 0; // flag, -1 from the hand-over until the touchdown screen opens
     int16_t ApproachFlown = 0;    // flag, -1
     int16_t StarFieldStartX = 0, StarFieldStartY = 0;
     int16_t ScrollOffsetX = 0, ScrollOffsetY = 0;

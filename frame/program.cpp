@@ -6,8 +6,8 @@ Program::Program(plat::Application& application, std::string commandLineText)
     : app(application), commandLine(std::move(commandLineText)),
       sound(S, application.platform().mixer, application.platform().drives),
       front(S, frmTime, frmLunar, frmLander), systems(S, sound, application.platform(), front),
-      BackDrop(*this), frmLunar(*this), frmLander(*this), docking(*this), frmTime(*this),
-      timeline(*this) {
+      BackDrop(*this), frmLunar(*this), frmLander(*this), docking(*this), Apland(*this),
+      frmTime(*this), timeline(*this) {
     S.traceSink = [&application](std::string what) { application.trace(std::move(what)); };
 }
 

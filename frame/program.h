@@ -12,6 +12,7 @@
 #include "frame/sound_mixer.h"
 #include "lm/frmLander.h"
 #include "platform/toolkit/application.h"
+#include "screens/Apland.h"
 #include "screens/docking.h"
 #include "systems/systems.h"
 #include "timeline/timeline.h"
@@ -35,6 +36,7 @@ public:
     frmLunarForm frmLunar;
     frmLanderForm frmLander;
     dockingForm docking;
+    AplandForm Apland;
     frmTimeForm frmTime;
     Timeline timeline;
 };

@@ -13,14 +13,14 @@ struct WindowRow {
     bool offToo; // TopperOff takes it off the top; the close-in screens are only ever raised
 };
 
-// The touchdown and close-in docking screens (9, 10, 11) have no form until the flight screens
-// bring them; their rows raise nothing meanwhile.
+// The close-in docking screens (10, 11) have no form until the flight screens bring them; their
+// rows raise nothing meanwhile.
 const std::array<WindowRow, 7> kWindows{{
     {1, [](Program& p) -> plat::Form* { return &p.BackDrop; }, true},
     {3, [](Program& p) -> plat::Form* { return &p.frmLunar; }, true},
     {4, [](Program& p) -> plat::Form* { return &p.frmLander; }, true},
     {5, [](Program& p) -> plat::Form* { return &p.docking; }, true},
-    {9, [](Program&) -> plat::Form* { return nullptr; }, false},  // Apland
+    {9, [](Program& p) -> plat::Form* { return &p.Apland; }, false},
     {10, [](Program&) -> plat::Form* { return nullptr; }, false}, // Dock2LM
     {11, [](Program&) -> plat::Form* { return nullptr; }, false}, // Dock2CSM
 }};

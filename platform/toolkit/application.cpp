@@ -63,6 +63,12 @@ void Application::presentIfChanged() {
     presented_ = frame;
 }
 
+void Application::presentHeld(int64_t micros) {
+    if (platform_.display.wantsFrames()) platform_.display.present(desktop_.composite());
+    platform_.clock.sleepUntil(now() + std::max<int64_t>(micros, 0));
+    lastSlot_ = std::max(lastSlot_, now());
+}
+
 void Application::fireTimers() {
     const int64_t t = now();
     for (size_t i = 0; i < timers_.size(); ++i) {

@@ -34,6 +34,10 @@ public:
     // last one). A SIGTERM or SIGINT caught (EndSignals)
     // ends the program at the start of the next pass.
     void doEvents();
+    // Presents the desktop as it is now (to a display that wants frames) and then waits
+    // `micros`, without delivering input or firing timers: for animations that hold the one
+    // thread until they have ended.
+    void presentHeld(int64_t micros);
     // Passes per second of the slot doEvents() waits for (160 unless a loop sets its own).
     void setPassRate(int perSecond);
     int passRate() const { return passRate_; }
