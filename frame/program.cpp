@@ -7,7 +7,7 @@ Program::Program(plat::Application& application, std::string commandLineText)
       sound(S, application.platform().mixer, application.platform().drives),
       front(S, frmTime, frmLunar, frmLander), systems(S, sound, application.platform(), front),
       BackDrop(*this), frmLunar(*this), frmLander(*this), docking(*this), Apland(*this),
-      frmTime(*this), timeline(*this) {
+      Dock2LM(*this), Dock2CSM(*this), frmTime(*this), timeline(*this) {
     S.traceSink = [&application](std::string what) { application.trace(std::move(what)); };
 }
 

@@ -13,6 +13,8 @@
 #include "lm/frmLander.h"
 #include "platform/toolkit/application.h"
 #include "screens/Apland.h"
+#include "screens/Dock2CSM.h"
+#include "screens/Dock2LM.h"
 #include "screens/docking.h"
 #include "systems/systems.h"
 #include "timeline/timeline.h"
@@ -37,6 +39,8 @@ public:
     frmLanderForm frmLander;
     dockingForm docking;
     AplandForm Apland;
+    Dock2LMForm Dock2LM;
+    Dock2CSMForm Dock2CSM;
     frmTimeForm frmTime;
     Timeline timeline;
 };

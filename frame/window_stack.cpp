@@ -13,16 +13,14 @@ struct WindowRow {
     bool offToo; // TopperOff takes it off the top; the close-in screens are only ever raised
 };
 
-// The close-in docking screens (10, 11) have no form until the flight screens bring them; their
-// rows raise nothing meanwhile.
 const std::array<WindowRow, 7> kWindows{{
     {1, [](Program& p) -> plat::Form* { return &p.BackDrop; }, true},
     {3, [](Program& p) -> plat::Form* { return &p.frmLunar; }, true},
     {4, [](Program& p) -> plat::Form* { return &p.frmLander; }, true},
     {5, [](Program& p) -> plat::Form* { return &p.docking; }, true},
     {9, [](Program& p) -> plat::Form* { return &p.Apland; }, false},
-    {10, [](Program&) -> plat::Form* { return nullptr; }, false}, // Dock2LM
-    {11, [](Program&) -> plat::Form* { return nullptr; }, false}, // Dock2CSM
+    {10, [](Program& p) -> plat::Form* { return &p.Dock2LM; }, false},
+    {11, [](Program& p) -> plat::Form* { return &p.Dock2CSM; }, false},
 }};
 
 const WindowRow* rowOf(int16_t Index) {

@@ -172,8 +172,9 @@ void Desktop::dispatch(const InputEvent& e) {
         break;
     case InputEvent::Kind::Close:
         if (Form* f = front()) {
-            app_.trace("close request " + f->name());
-            f->unload();
+            Form* target = f->closeRequestTarget();
+            app_.trace("close request " + target->name());
+            target->unload();
         }
         break;
     }

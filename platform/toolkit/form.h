@@ -108,6 +108,10 @@ public:
     bool shown() const override { return loaded_ && visible_; }
     bool active() const override { return loaded_; }
 
+    // The form that a close of the program's window asks to unload while this one is in front:
+    // itself, unless the form leaves the window's close to another (its owner).
+    virtual Form* closeRequestTarget() { return this; }
+
     void registerControl(Control* c) { controls_.push_back(c); }
     void unregisterControl(Control* c);
 
