@@ -1,10 +1,9 @@
 // Video clips: the external player shows a clip full-screen while the mission clock stands
 // still and the sound is closed; the player's process is what the wait watches.
-#include <filesystem>
-
 #include "frame/frmTime.h"
 #include "frame/play_sound.h"
 #include "frame/program.h"
+#include "platform/system/host_files.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ void frmTimeForm::PlayAVI(const std::string& AviFName, int16_t /*PauseTime*/) {
     const auto player = platform.drives.resolve(S.AssetDrive + kPlayer);
     const auto clip = platform.drives.resolve(S.AssetDrive + kAviFolder + AviFName);
     if (player && clip) {
-        const std::string folder = std::filesystem::path(*player).parent_path().string();
+        const std::string folder = plat::parentFolder(*player);
         S.PlayerProcessId = platform.processes.start(*player, {"-pfx", "-f4", *clip}, folder);
         S.PlayerWindow = S.PlayerProcessId;
     }

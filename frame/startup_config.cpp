@@ -1,10 +1,7 @@
 #include "frame/startup_config.h"
 
-#include <filesystem>
-#include <fstream>
-#include <vector>
-
 #include "platform/legacy/text.h"
+#include "platform/system/host_files.h"
 
 namespace {
 
@@ -37,17 +34,11 @@ std::string firstInputField(std::string_view line) {
 }
 
 std::optional<std::string> readFirstLine(const std::string& hostPath, std::size_t cap) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(hostPath, ec)) return std::nullopt;
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<char> buffer(cap);
-    in.read(buffer.data(), static_cast<std::streamsize>(cap));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got == 0) return std::nullopt;
+    const std::optional<std::string> head = plat::readRegularFile(hostPath, cap);
+    if (!head || head->empty()) return std::nullopt;
     std::size_t end = 0;
-    while (end < got && !endsLine(buffer[end])) ++end;
-    return std::string(buffer.data(), end);
+    while (end < head->size() && !endsLine((*head)[end])) ++end;
+    return head->substr(0, end);
 }
 
 std::optional<std::string> readInstallationFolder(const plat::DriveMap& drives) {

@@ -39,6 +39,12 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
 // The rest of `line` after its first `n` words and the blank after them.
 std::string restAfterWords(const std::string& line, int n) {
     size_t pos = 0;
@@ -51,10 +57,11 @@ std::string restAfterWords(const std::string& line, int n) {
 }
 
 using Op = CrewCommand::Op;
-const std::map<std::string, Op> kOps = {
-    {"click", Op::Click},     {"dblclick", Op::DblClick}, {"type", Op::Type},
-    {"key", Op::Key},         {"scroll", Op::Scroll},     {"joystick", Op::Joystick},
-    {"dismiss", Op::Dismiss}, {"close", Op::Close},       {"screenshot", Op::Screenshot}};
+const std::map<std::string, Op> kOps = {{"click", Op::Click},       {"dblclick", Op::DblClick},
+                                        {"spin", Op::Spin},         {"type", Op::Type},
+                                        {"key", Op::Key},           {"scroll", Op::Scroll},
+                                        {"joystick", Op::Joystick}, {"dismiss", Op::Dismiss},
+                                        {"close", Op::Close},       {"screenshot", Op::Screenshot}};
 
 // Parses the command part (words after the timing); "" when it is good, else the problem.
 std::string parseCommand(const std::string& commandText, CrewCommand& c) {
@@ -66,11 +73,24 @@ std::string parseCommand(const std::string& commandText, CrewCommand& c) {
     const size_t args = w.size() - 1;
     switch (c.op) {
     case Op::Click:
-    case Op::DblClick:
-        if (args < 2 || args > 3) return w[0] + " needs <form> <control> [index]";
+        if (args < 2 || args > 3) return "click needs <form> <control> [index]";
         c.form = w[1];
         c.control = w[2];
         if (args == 3 && !toInt(w[3], c.index)) return "bad index '" + w[3] + "'";
+        return "";
+    case Op::DblClick:
+        if (args < 1 || args > 3) return "dblclick needs <form> [<control> [index]]";
+        c.form = w[1];
+        if (args >= 2) c.control = w[2];
+        if (args == 3 && !toInt(w[3], c.index)) return "bad index '" + w[3] + "'";
+        return "";
+    case Op::Spin:
+        if (args < 3 || args > 4 || (w[args] != "up" && w[args] != "down"))
+            return "spin needs <form> <control> [index] up|down";
+        c.form = w[1];
+        c.control = w[2];
+        if (args == 4 && !toInt(w[3], c.index)) return "bad index '" + w[3] + "'";
+        c.up = w[args] == "up";
         return "";
     case Op::Type:
         if (args < 3) return "type needs <form> <control> <text>";
@@ -104,12 +124,19 @@ std::string parseCommand(const std::string& commandText, CrewCommand& c) {
 }
 
 void perform(Harness& h, const CrewCommand& c) {
+    h.backend().trace().add(h.now(), "crew " + c.source);
     switch (c.op) {
     case Op::Click:
         h.click(c.form, c.control, c.index);
         break;
     case Op::DblClick:
-        h.doubleClick(c.form, c.control, c.index);
+        if (c.control.empty())
+            h.doubleClickForm(c.form);
+        else
+            h.doubleClick(c.form, c.control, c.index);
+        break;
+    case Op::Spin:
+        h.spin(c.form, c.control, c.up, c.index);
         break;
     case Op::Type:
         h.type(c.form, c.control, c.text);
@@ -160,7 +187,9 @@ CrewScript parseCrewScript(std::istream& in) {
             problem = "bad time '" + w[1] + "'";
         else {
             c.when = w[0] == "at" ? CrewCommand::When::At : CrewCommand::When::Clock;
-            problem = parseCommand(restAfterWords(line, 2), c);
+            const std::string command = restAfterWords(line, 2);
+            problem = parseCommand(command, c);
+            c.source = trimmed(command);
         }
         if (problem.empty())
             script.commands.push_back(c);

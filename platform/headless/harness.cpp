@@ -4,6 +4,7 @@
 
 #include "platform/graphics/bmp.h"
 #include "platform/toolkit/control.h"
+#include "platform/toolkit/desktop.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/scroll_bar.h"
 #include "platform/toolkit/spin_button.h"
@@ -109,13 +110,10 @@ bool Harness::click(const std::string& form, const std::string& control, int ind
     return true;
 }
 
-bool Harness::doubleClick(const std::string& form, const std::string& control, int index) {
-    Control* c = find(form, control, index);
-    if (!c) return false;
-    const Rect r = c->desktopRectPx();
+void Harness::doubleClickAt(int x, int y) {
     InputEvent e;
-    e.x = r.x + r.w / 2;
-    e.y = r.y + r.h / 2;
+    e.x = x;
+    e.y = y;
     for (int clicks = 1; clicks <= 2; ++clicks) {
         e.clicks = clicks;
         e.kind = InputEvent::Kind::MouseDown;
@@ -123,7 +121,31 @@ bool Harness::doubleClick(const std::string& form, const std::string& control, i
         e.kind = InputEvent::Kind::MouseUp;
         send(e);
     }
+}
+
+bool Harness::doubleClick(const std::string& form, const std::string& control, int index) {
+    Control* c = find(form, control, index);
+    if (!c) return false;
+    const Rect r = c->desktopRectPx();
+    doubleClickAt(r.x + r.w / 2, r.y + r.h / 2);
     return true;
+}
+
+bool Harness::doubleClickForm(const std::string& form) {
+    Desktop& desk = app_.desktop();
+    Form* f = desk.findForm(form);
+    if (!f || !f->shown()) return false;
+    const Rect r = f->clientRectPx();
+    // Every fourth pixel is tried: a free stretch a player could aim at is wider than that.
+    constexpr int kStep = 4;
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, kDesktopHeight); y += kStep)
+        for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, kDesktopWidth); x += kStep) {
+            const Desktop::Hit hit = desk.hitTest(x, y);
+            if (hit.form != f || hit.control) continue;
+            doubleClickAt(x, y);
+            return true;
+        }
+    return false;
 }
 
 bool Harness::invokeClick(const std::string& form, const std::string& control, int index) {

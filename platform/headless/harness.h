@@ -60,6 +60,9 @@ public:
     // the control does not exist.
     bool click(const std::string& form, const std::string& control, int index = -1);
     bool doubleClick(const std::string& form, const std::string& control, int index = -1);
+    // A double click on the form's own surface, at the first point where no control lies over
+    // it. False when the form is not shown or nothing of its surface is free.
+    bool doubleClickForm(const std::string& form);
     // Fires the control's Click handler directly, whatever covers it (unit tests).
     bool invokeClick(const std::string& form, const std::string& control, int index = -1);
     // A click at desktop pixel (x, y).
@@ -95,6 +98,7 @@ private:
     };
     void onPass();
     void send(InputEvent e);
+    void doubleClickAt(int x, int y);
 
     HeadlessBackend backend_;
     Application app_;

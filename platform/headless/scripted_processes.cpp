@@ -2,12 +2,6 @@
 
 namespace plat {
 
-namespace {
-std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
-}
-} // namespace
-
 void ScriptedProcesses::addProgram(const std::string& program, int64_t runMicros) {
     programs_[program].runMicros = runMicros;
 }
@@ -32,10 +26,7 @@ int ScriptedProcesses::start(const std::string& program, const std::vector<std::
     }
     starts_.push_back({now, program, args, workingDir, handle});
 
-    std::string what = "process start " + quoted(program);
-    for (const std::string& a : args) what += " " + quoted(a);
-    what += " in " + quoted(workingDir) + " -> " + std::to_string(handle);
-    trace_.add(now, std::move(what));
+    trace_.add(now, processStartTrace(program, args, workingDir, handle));
     return handle;
 }
 

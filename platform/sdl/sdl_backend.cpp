@@ -14,7 +14,8 @@ SdlBackend::Session::~Session() {
 }
 
 SdlBackend::SdlBackend(const std::string& programFolder)
-    : trace_(false), mixer_(&trace_, &clock_), messageBoxes_(display_.window(), &trace_, &clock_),
+    : trace_(false), mixer_(&trace_, &clock_), processes_(&trace_, &clock_),
+      messageBoxes_(display_.window(), &trace_, &clock_),
       drives_(DriveMap::fromEnvironment(programFolder)),
       random_(), platform_{clock_,        display_, mixer_,    processes_, joystick_,
                            messageBoxes_, drives_,  pictures_, random_,    trace_} {}

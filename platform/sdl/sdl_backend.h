@@ -9,7 +9,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_joystick.h"
 #include "platform/sdl/sdl_message_boxes.h"
-#include "platform/sound/sdl_mixer.h"
+#include "platform/sdl/sdl_mixer.h"
 #include "platform/system/clock.h"
 #include "platform/system/dos_path.h"
 #include "platform/system/posix_processes.h"

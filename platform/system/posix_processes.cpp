@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/system/clock.h"
+#include "platform/system/trace.h"
+
 extern char** environ;
 
 namespace plat {
@@ -39,6 +42,15 @@ PosixProcesses::~PosixProcesses() {
 }
 
 int PosixProcesses::start(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& workingDir) {
+    const int handle = spawn(program, args, workingDir);
+    if (trace_)
+        trace_->add(clock_ ? clock_->nowMicros() : 0,
+                    processStartTrace(program, args, workingDir, handle));
+    return handle;
+}
+
+int PosixProcesses::spawn(const std::string& program, const std::vector<std::string>& args,
                           const std::string& workingDir) {
     if (!isExecutableFile(program)) return 0;
 

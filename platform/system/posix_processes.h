@@ -10,9 +10,14 @@
 
 namespace plat {
 
+class Clock;
+class Trace;
+
 class PosixProcesses final : public Processes {
 public:
-    PosixProcesses() = default;
+    // Each start, made or failed, is traced when `trace` is given.
+    explicit PosixProcesses(Trace* trace = nullptr, const Clock* clock = nullptr)
+        : trace_(trace), clock_(clock) {}
     PosixProcesses(const PosixProcesses&) = delete;
     PosixProcesses& operator=(const PosixProcesses&) = delete;
     // Children still running are left to run; the ones that have exited are reaped.
@@ -26,6 +31,11 @@ public:
     bool running(int handle) override;
 
 private:
+    int spawn(const std::string& program, const std::vector<std::string>& args,
+              const std::string& workingDir);
+
+    Trace* trace_;
+    const Clock* clock_;
     std::map<int, pid_t> live_; // handle -> process id, until reaped
     int lastHandle_ = 0;
 };

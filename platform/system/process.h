@@ -16,4 +16,8 @@ public:
     virtual bool running(int handle) = 0;
 };
 
+// The trace line of a start: process start "<program>" "<arg>"... in "<folder>" -> <handle>.
+std::string processStartTrace(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& workingDir, int handle);
+
 } // namespace plat

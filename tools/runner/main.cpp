@@ -10,6 +10,7 @@
 #include "platform/headless/crew_script.h"
 #include "platform/headless/harness.h"
 #include "platform/system/program_folder.h"
+#include "platform/system/trace_writer.h"
 #include "tools/runner/program.h"
 
 namespace {
@@ -25,9 +26,12 @@ constexpr const char* kUsage =
     "Script lines ('#' comments):\n"
     "  at <seconds> <command>   at that virtual time\n"
     "  clock <n> <command>      when the mission clock reaches n\n"
-    "Commands: click <form> <control> [index] | dblclick <form> <control> [index] |\n"
+    "Commands: click <form> <control> [index] |\n"
+    "  dblclick <form> [<control> [index]] (no control: the form's own surface) |\n"
+    "  spin <form> <control> [index] up|down (the upper or lower half) |\n"
     "  type <form> <control> <text> | key <code> | scroll <form> <control> [index] <value> |\n"
     "  joystick <x> <y> <buttons> | dismiss | close | screenshot <file>\n"
+    "Each command is traced as \"crew <command>\" when it is carried out.\n"
     "Exit status: 0 run finished, 2 bad arguments or script.\n";
 
 struct Options {
@@ -64,26 +68,6 @@ std::optional<Options> parseArgs(int argc, char** argv) {
     return o;
 }
 
-// Prints the trace entries not yet printed, stamped with the mission clock as it is now.
-class TracePrinter {
-public:
-    TracePrinter(const plat::Trace& trace, plat::MissionClockSource clock)
-        : trace_(trace), clock_(std::move(clock)) {}
-    void flush() {
-        const auto& entries = trace_.entries();
-        const std::optional<int> mission = clock_ ? clock_() : std::nullopt;
-        const std::string stamp = mission ? std::to_string(*mission) : "-";
-        for (; printed_ < entries.size(); ++printed_)
-            std::printf("%.3f %s %s\n", entries[printed_].micros / 1e6, stamp.c_str(),
-                        entries[printed_].what.c_str());
-    }
-
-private:
-    const plat::Trace& trace_;
-    plat::MissionClockSource clock_;
-    size_t printed_ = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,7 +95,7 @@ int main(int argc, char** argv) {
     h.backend().drives() = plat::DriveMap::fromEnvironment(plat::programFolder());
     runner::Run program = runner::makeRun(h.app(), options->commandLine);
     plat::scheduleCrewScript(h, script, program.missionClock);
-    TracePrinter printer(h.backend().trace(), program.missionClock);
+    plat::TraceWriter printer(h.backend().trace(), stdout, program.missionClock);
     h.app().addPassHook([&] { printer.flush(); });
 
     const auto outcome = h.run(program.main, static_cast<int64_t>(options->limitSeconds * 1e6));

@@ -1,5 +1,8 @@
 #include "platform/system/posix_processes.h"
 
+#include "platform/system/clock.h"
+#include "platform/system/trace.h"
+
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -109,3 +112,21 @@ TEST_F(PosixProcessesTest, WhatCannotBeStartedGivesZero) {
 }
 
 } // namespace
+
+// The real program's trace names each start as the runner's does, refused ones with handle 0.
+TEST(PosixProcessesTrace, EachStartIsTraced) {
+    plat::Trace trace(true);
+    plat::VirtualClock clock;
+    clock.sleepUntil(2'000'000);
+    plat::PosixProcesses processes(&trace, &clock);
+    const int handle = processes.start("/bin/true", {"nosim", "a b"}, "/");
+    ASSERT_GT(handle, 0);
+    processes.start("/no/such/program", {}, "");
+    ASSERT_EQ(trace.entries().size(), 2u);
+    EXPECT_EQ(trace.entries()[0].micros, 2'000'000);
+    EXPECT_EQ(trace.entries()[0].what,
+              "process start \"/bin/true\" \"nosim\" \"a b\" in \"/\" -> " +
+                  std::to_string(handle));
+    EXPECT_EQ(trace.entries()[1].what, "process start \"/no/such/program\" in \"\" -> 0");
+    EXPECT_TRUE(waitForExit(processes, handle));
+}

@@ -28,9 +28,12 @@ TEST(CrewScript, ReadsEachCommandWithItsArguments) {
                          "at 5 key 13\n"
                          "at 6 dismiss\n"
                          "at 7 close\n"
-                         "at 8 screenshot out.png\n");
+                         "at 8 screenshot out.png\n"
+                         "at 9 spin frmLunar RadioPrime up\n"
+                         "at 9 spin frmLander Dial 2 down\n"
+                         "at 10 dblclick BackDrop\n");
     ASSERT_TRUE(s.errors.empty()) << s.errors.front();
-    ASSERT_EQ(s.commands.size(), 10u);
+    ASSERT_EQ(s.commands.size(), 13u);
     const auto& c = s.commands;
     EXPECT_EQ(c[0].op, Op::Click);
     EXPECT_EQ(c[0].time, 1.5);
@@ -53,6 +56,15 @@ TEST(CrewScript, ReadsEachCommandWithItsArguments) {
     EXPECT_EQ(c[7].op, Op::Dismiss);
     EXPECT_EQ(c[8].op, Op::Close);
     EXPECT_EQ(c[9].text, "out.png");
+    EXPECT_EQ(c[10].op, Op::Spin);
+    EXPECT_EQ(c[10].control, "RadioPrime");
+    EXPECT_EQ(c[10].index, -1);
+    EXPECT_TRUE(c[10].up);
+    EXPECT_EQ(c[11].index, 2);
+    EXPECT_FALSE(c[11].up);
+    EXPECT_EQ(c[12].op, Op::DblClick);
+    EXPECT_EQ(c[12].form, "BackDrop");
+    EXPECT_EQ(c[12].control, "");
 }
 
 struct BadLine {
@@ -79,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 1 click f c x", "bad index 'x'"}, BadLine{"at 1 key", "key needs one key code"},
         BadLine{"at 1 scroll f c 1 2 3", "scroll needs <form> <control> [index] <value>"},
         BadLine{"at 1 joystick 1 2", "joystick needs <x> <y> <buttons>"},
-        BadLine{"at 1 close now", "close takes no arguments"}));
+        BadLine{"at 1 close now", "close takes no arguments"},
+        BadLine{"at 1 spin f c", "spin needs <form> <control> [index] up|down"},
+        BadLine{"at 1 spin f c 1 left", "spin needs <form> <control> [index] up|down"},
+        BadLine{"at 1 spin f c x up", "bad index 'x'"},
+        BadLine{"at 1 dblclick", "dblclick needs <form> [<control> [index]]"}));
 
 TEST(CrewScript, ScheduledCommandsDriveTheProgram) {
     Harness h;
@@ -104,6 +120,37 @@ TEST(CrewScript, ScheduledCommandsDriveTheProgram) {
     ASSERT_EQ(f.clickTimes.size(), 2u);
     EXPECT_EQ(f.clickTimes[0], 500'000);
     EXPECT_EQ(f.clickTimes[1], 2'000'000);
+}
+
+// A player's spin presses each half of the button, and a double click on a form lands on its
+// own surface, never on a control over it.
+TEST(CrewScript, SpinsBothWaysAndDoubleClicksTheFormItself) {
+    Harness h;
+    struct F : Form {
+        explicit F(Application& app) : Form(app, "f") {
+            setScaleMode(kScalePixels);
+            setWidth(100 * kTwipsPerPixel);
+            setHeight(60 * kTwipsPerPixel);
+            // The button covers the top left corner, where a naive double click would land.
+            cover.Move(0, 0, 40, 40);
+            cover.onDblClick = [this] { presses.push_back("cover"); };
+            dial.Move(60, 0, 20, 40);
+            dial.onSpinUp = [this] { presses.push_back("up"); };
+            dial.onSpinDown = [this] { presses.push_back("down"); };
+            endDesign();
+        }
+        void Form_DblClick() override { presses.push_back("form"); }
+        PictureBox cover{*this, "cover"};
+        SpinButton dial{*this, "dial"};
+        std::vector<std::string> presses;
+    } f{h.app()};
+    f.Show();
+    scheduleCrewScript(h,
+                       parse("at 0.1 spin f dial up\nat 0.2 spin f dial down\n"
+                             "at 0.3 spin f dial up\nat 0.4 dblclick f\n"),
+                       {});
+    h.runFor(1'000'000);
+    EXPECT_EQ(f.presses, (std::vector<std::string>{"up", "down", "up", "form"}));
 }
 
 } // namespace

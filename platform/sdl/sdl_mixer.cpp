@@ -1,4 +1,4 @@
-#include "platform/sound/sdl_mixer.h"
+#include "platform/sdl/sdl_mixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
