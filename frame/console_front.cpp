@@ -1,7 +1,6 @@
 #include "frame/console_front.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "csm/frmLunar.h"
 #include "frame/frmTime.h"
