@@ -267,7 +267,7 @@ std::vector<Surface> drawHorizontalFlames() {
     return withMasks(std::move(f));
 }
 
-std::vector<Surface> drawVerticalFlames() {
+std::vector<Surface> drawDockingFlames() {
     std::vector<Surface> f;
     for (bool fromBottom : {false, true})
         for (double len : kFlameLengths) f.push_back(flame(8, 13, false, fromBottom, len));

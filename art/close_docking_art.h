@@ -29,7 +29,7 @@ SpritePair drawCloseS4b(int w, int h);
 // Horizontal 20 x 8: 1..3 burn leftwards from the right edge, 4..6 rightwards from the left.
 std::vector<plat::Surface> drawHorizontalFlames();
 // Vertical 8 x 13: 1..3 burn downwards from the top, 4..6 upwards from the bottom.
-std::vector<plat::Surface> drawVerticalFlames();
+std::vector<plat::Surface> drawDockingFlames();
 // In-jet glow 7 x 7: 1..3 (masks 4..6).
 std::vector<plat::Surface> drawInJetFlames();
 

@@ -143,7 +143,7 @@ void CloseDockingForm::layOut() {
     JetZ.onTimer = [this] { JetZ_Timer(); };
 
     Hflames = art::drawHorizontalFlames();
-    Vflames = art::drawVerticalFlames();
+    Vflames = art::drawDockingFlames();
     Iflames = art::drawInJetFlames();
     art::Explosion e = art::drawCloseExplosion();
     Image1 = std::move(e.frames);
