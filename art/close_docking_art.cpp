@@ -260,21 +260,21 @@ constexpr double kFlameLengths[3] = {1.0, 0.72, 0.45};
 
 } // namespace
 
-std::vector<Surface> drawHorizontalFlames() {
+std::vector<Surface> drawCloseHorizontalFlames() {
     std::vector<Surface> f;
     for (bool fromRight : {true, false})
         for (double len : kFlameLengths) f.push_back(flame(20, 8, true, fromRight, len));
     return withMasks(std::move(f));
 }
 
-std::vector<Surface> drawDockingFlames() {
+std::vector<Surface> drawCloseVerticalFlames() {
     std::vector<Surface> f;
     for (bool fromBottom : {false, true})
         for (double len : kFlameLengths) f.push_back(flame(8, 13, false, fromBottom, len));
     return withMasks(std::move(f));
 }
 
-std::vector<Surface> drawInJetFlames() {
+std::vector<Surface> drawCloseInJetFlames() {
     std::vector<Surface> f;
     for (double r : {3.5, 2.6, 1.7}) {
         Surface s(7, 7, kBlack);

@@ -27,11 +27,11 @@ SpritePair drawCloseS4b(int w, int h);
 
 // Flame frames as the forms index them: frames 1..n, masks n+1..2n (index 0 unused).
 // Horizontal 20 x 8: 1..3 burn leftwards from the right edge, 4..6 rightwards from the left.
-std::vector<plat::Surface> drawHorizontalFlames();
+std::vector<plat::Surface> drawCloseHorizontalFlames();
 // Vertical 8 x 13: 1..3 burn downwards from the top, 4..6 upwards from the bottom.
-std::vector<plat::Surface> drawDockingFlames();
+std::vector<plat::Surface> drawCloseVerticalFlames();
 // In-jet glow 7 x 7: 1..3 (masks 4..6).
-std::vector<plat::Surface> drawInJetFlames();
+std::vector<plat::Surface> drawCloseInJetFlames();
 
 // The 14 explosion frames (index 1..14, 240 x 125) and their masks.
 struct Explosion {

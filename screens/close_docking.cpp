@@ -142,9 +142,9 @@ void CloseDockingForm::layOut() {
     JetY.onTimer = [this] { JetY_Timer(); };
     JetZ.onTimer = [this] { JetZ_Timer(); };
 
-    Hflames = art::drawHorizontalFlames();
-    Vflames = art::drawDockingFlames();
-    Iflames = art::drawInJetFlames();
+    Hflames = art::drawCloseHorizontalFlames();
+    Vflames = art::drawCloseVerticalFlames();
+    Iflames = art::drawCloseInJetFlames();
     art::Explosion e = art::drawCloseExplosion();
     Image1 = std::move(e.frames);
     Image2 = std::move(e.masks);
