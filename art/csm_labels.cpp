@@ -107,9 +107,6 @@ const std::vector<ControlLabel> kLabels = {
     {2, "imgCSM2bf", 37, "SPS JETT", "FLIGHT SYSTEMS", Above, 0, 0, 34},
     {2, "imgCSM2bf", 38, "WATER PACK BEACON", "FLIGHT SYSTEMS", Above, 124, 26},
     {2, "imgCSM2bf", 39, "ARM JOYSTICK", "FLIGHT SYSTEMS"},
-    // Panel 2 lamps that the systems name: the RCS running low and the inverter.
-    {2, "imgCSM2w", 7, "RCS LOW", "CAUTION & WARNING", Below, 52, 11},
-    {2, "imgCSM2w", 16, "INVERTER", "CAUTION & WARNING", Below, 52, 11},
     {2, "imgMAlarm", -1, "MASTER ALARM", "CAUTION & WARNING", Below, 76, 22},
 
     // Panel 3 switches
@@ -146,8 +143,7 @@ const std::vector<ControlLabel> kLabels = {
     {3, "imgCSM3bf", 30, "BUS TIELINE", "POWER BUSES"},
     {3, "imgCSM3bf", 31, "FUEL CELL-3", "FUEL CELLS"},
     {3, "imgCSM3bf", 32, "BATT C", "BATTERIES & INVERTER"},
-    // Panel 3 lamps: skin and engine temperature; the radio link.
-    {3, "imgCSM3w", 11, "HI TEMP", "CAUTION", Below},
+    // The radio link.
     {3, "imgCSM3Aos", -1, "AOS", "RADIOS", Below, 40, 11},
 };
 
@@ -203,19 +199,7 @@ PixelRect labelBox(const ControlLabel& label) {
     const ControlPlace* place = findPlace(label.control, label.index);
     const PanelGroup* group = findGroup(label.panel, label.group);
     if (place == nullptr || group == nullptr || place->panel != label.panel) return {};
-    const PixelRect c = toPixels(*place);
-    const int w = label.w > 0 ? label.w : group->labelW;
-    const int h = label.h > 0 ? label.h : group->labelH;
-    const int cx = c.x + c.w / 2, cy = c.y + c.h / 2;
-    switch (label.side) {
-    case LabelSide::Above:
-        return {cx - w / 2, c.y - 2 - h - label.lift, w, h};
-    case LabelSide::Right:
-        return {c.right() + 3, cy - h / 2, w, h};
-    case LabelSide::Below:
-        return {cx - w / 2, c.bottom() + 1, w, h};
-    }
-    return {};
+    return placeLabel(label, toPixels(*place), *group);
 }
 
 } // namespace art

@@ -10,28 +10,19 @@ constexpr int px(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-// A run of `count` controls of one array: item k has index first + k * step and sits at
-// (left + (k % perRow) * dx, top + (k / perRow) * dy). count 1 places a single control.
-struct Run {
-    int panel;
-    std::string_view container;
-    std::string_view name;
-    int first, count, step;
-    int left, top, width, height;
-    int dx = 0, dy = 0, perRow = 1 << 20;
-};
-
 // Sizes of the pictures these controls show: switches 32 x 32, the axis button 24 x 24, the LES
 // cover 48 x 64 over its 48 x 48 button.
 constexpr int kSwitch = 32;
 constexpr int kLampW = 40, kLampH = 20;
+// Caution lamps carry their legend on the face: two short lines.
+constexpr int kCautionW = 44, kCautionH = 24;
 constexpr int kDigitW = 13, kDigitH = 22, kColonW = 4;
 constexpr int kGaugeW = 24, kGaugeH = 72;
 
 // The centre screens of panel 2 all share this rectangle.
 constexpr int kScreenL = 2250, kScreenT = 2070, kScreenW = 4140, kScreenH = 3150;
 
-const Run kRuns[] = {
+const PlaceRun kRuns[] = {
     // The form: the three panels, stacked.
     {0, "", "Picture1", -1, 1, 0, -30, -15, 9600, 7200},
     {0, "", "Picture2", -1, 1, 0, -105, 0, 9600, 7200},
@@ -89,7 +80,7 @@ const Run kRuns[] = {
     {1, "", "imgCSM1bf", 6, 2, 1, px(542), px(441), px(kSwitch), px(kSwitch), px(48)},
 
     // ---- Panel 2: systems, caution lamps, centre screens ----
-    {2, "", "imgCSM2w", 0, 20, 1, px(12), px(18), px(kLampW), px(kLampH), px(46), px(34), 10},
+    {2, "", "imgCSM2w", 0, 20, 1, px(12), px(18), px(kCautionW), px(kCautionH), px(46), px(34), 10},
     {2, "", "imgMAlarm", -1, 1, 0, px(480), px(20), px(56), px(30)},
     {2, "", "imgCSM2bf", 29, 1, 1, px(576), px(48), px(kSwitch), px(kSwitch)},
     // Spacecraft systems, two columns, rows by function.
@@ -165,7 +156,7 @@ const Run kRuns[] = {
     {3, "", "gCSM3", 9, 3, 1, px(210), px(18), px(kGaugeW), px(kGaugeH), px(56)},
     {3, "", "imgCSM3bf", 18, 3, 7, px(206), px(118), px(kSwitch), px(kSwitch), px(56)},
     {3, "", "imgCSM3bf", 11, 1, 1, px(374), px(118), px(kSwitch), px(kSwitch)},
-    {3, "", "imgCSM3w", 0, 12, 1, px(436), px(22), px(kLampW), px(kLampH), px(48), px(40), 4},
+    {3, "", "imgCSM3w", 0, 12, 1, px(436), px(22), px(kCautionW), px(kCautionH), px(48), px(40), 4},
     // Power buses: bus totals over A, B, C BUS; MAIN BUS over BUS TIELINE.
     {3, "", "gCSM3", 3, 3, 1, px(26), px(174), px(kGaugeW), px(kGaugeH), px(56)},
     {3, "", "imgCSM3bf", 9, 3, 7, px(22), px(274), px(kSwitch), px(kSwitch), px(56)},
@@ -203,40 +194,14 @@ const Run kRuns[] = {
     {3, "", "cmdExit", 1, 1, 1, px(572), px(454), 900, 375},
 };
 
-std::vector<ControlPlace> expand() {
-    std::vector<ControlPlace> out;
-    for (const Run& r : kRuns) {
-        for (int k = 0; k < r.count; ++k) {
-            const int col = k % r.perRow, row = k / r.perRow;
-            out.push_back({r.panel, r.container, r.name, r.first < 0 ? -1 : r.first + k * r.step,
-                           r.left + col * r.dx, r.top + row * r.dy, r.width, r.height});
-        }
-    }
-    return out;
-}
-
 constexpr std::array<std::string_view, 10> kCentreScreens = {
     "Update",     "ReentryScreen", "spsdisplay", "gimbalAngles", "RadarScrn",
     "ECSdisplay", "CSD",           "GNCS",       "inputcsm",     "radar"};
 
-int floorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-int ceilDiv(int a, int b) {
-    return -floorDiv(-a, b);
-}
-
 } // namespace
 
-PixelRect toPixels(const ControlPlace& p) {
-    const int l = floorDiv(p.left, kTwipsPerPixel), t = floorDiv(p.top, kTwipsPerPixel);
-    const int r = ceilDiv(p.left + p.width, kTwipsPerPixel);
-    const int b = ceilDiv(p.top + p.height, kTwipsPerPixel);
-    return {l, t, r - l, b - t};
-}
-
 const std::vector<ControlPlace>& csmLayout() {
-    static const std::vector<ControlPlace> places = expand();
+    static const std::vector<ControlPlace> places = expandRuns(kRuns);
     return places;
 }
 

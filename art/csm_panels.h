@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "art/csm_layout.h"
+#include "art/panel_drawing.h"
 #include "platform/graphics/surface.h"
-#include "platform/graphics/text.h"
 
 namespace art {
 
@@ -21,13 +21,5 @@ plat::Surface drawCsmPanel(int panel);
 // The same picture with every control place outlined (switches magenta, others cyan) and the
 // label boxes marked, for looking at the layout.
 plat::Surface drawCsmPanelDebug(int panel);
-
-// A text broken into lines that fit a box, at the largest size not above `points` that fits.
-struct FittedText {
-    std::vector<std::string> lines;
-    plat::FontSpec font;
-    bool fits = false; // false: even the smallest size overflows; `lines` is its best try
-};
-FittedText fitText(std::string_view text, int boxW, int boxH, double points);
 
 } // namespace art

@@ -159,9 +159,12 @@ TEST(CsmLamps, EachLampHasALitPictureOfItsControlsSize) {
             const art::PixelRect r = art::toPixels(*p);
             EXPECT_EQ(s.width(), r.w) << l.control << i;
             EXPECT_EQ(s.height(), r.h) << l.control << i;
-            // Lit: bright inside the rim (beside the legend, which is dark on the glow).
-            const plat::Pixel mid = s.get(2, s.height() / 2);
-            EXPECT_GT(red(mid) + green(mid), 200) << l.control << i;
+            // Lit: mostly bright inside the rim (the legend is dark on the glow).
+            int bright = 0;
+            for (int y = 1; y < s.height() - 1; ++y)
+                for (int x = 1; x < s.width() - 1; ++x)
+                    bright += red(s.get(x, y)) + green(s.get(x, y)) > 200;
+            EXPECT_GT(3 * bright, (s.width() - 2) * (s.height() - 2)) << l.control << i;
         }
     }
     EXPECT_TRUE(art::drawCsmLamp("imgCSM2bf", 3).empty()) << "a switch is not a lamp";
