@@ -28,21 +28,19 @@ const PlaceRun kRuns[] = {
     // ---- Panel 1: descent and ascent engines, flight read-outs, the left window ----
     {1, "", "leftWin", -1, 1, 0, 255, 660, 3690, 5895},
     {1, "leftWin", "LeftWindow", -1, 1, 0, -270, -150, 4230, 6450},
-    // Read-out strip along the top: clock (hours left), altitude, velocity, rates.
-    {1, "", "imgLM1mc", 0, 2, 1, px(105), px(16), px(kDigitW), px(kDigitH), -px(13)},
-    {1, "", "imgLM1mc", 2, 2, 1, px(70), px(16), px(kDigitW), px(kDigitH), -px(13)},
-    {1, "", "imgLM1mc", 4, 2, 1, px(35), px(16), px(kDigitW), px(kDigitH), -px(13)},
-    {1, "", "imgLM1alt", 0, 6, 1, px(221), px(16), px(kDigitW), px(kDigitH), -px(13)},
-    {1, "", "imgLM1vel", 0, 6, 1, px(331), px(16), px(kDigitW), px(kDigitH), -px(13)},
-    {1, "", "imgLM1pr", 0, 4, 1, px(372), px(16), px(kDigitW), px(kDigitH), px(13)},
-    {1, "", "imgLM1yr", 0, 4, 1, px(436), px(16), px(kDigitW), px(kDigitH), px(13)},
-    {1, "", "imgLM1rr", 0, 4, 1, px(500), px(16), px(kDigitW), px(kDigitH), px(13)},
+    // Read-out strip along the top, clear of the window view: clock (hours left), altitude,
+    // velocity.
+    {1, "", "imgLM1mc", 0, 2, 1, px(367), px(22), px(kDigitW), px(kDigitH), -px(13)},
+    {1, "", "imgLM1mc", 2, 2, 1, px(332), px(22), px(kDigitW), px(kDigitH), -px(13)},
+    {1, "", "imgLM1mc", 4, 2, 1, px(297), px(22), px(kDigitW), px(kDigitH), -px(13)},
+    {1, "", "imgLM1alt", 0, 6, 1, px(480), px(22), px(kDigitW), px(kDigitH), -px(13)},
+    {1, "", "imgLM1vel", 0, 6, 1, px(588), px(22), px(kDigitW), px(kDigitH), -px(13)},
     // Caution lamps, two rows of four.
-    {1, "", "imgLM1w", 0, 8, 1, px(274), px(62), px(kLampW), px(kLampH), px(47), px(30), 4},
+    {1, "", "imgLM1w", 0, 8, 1, px(274), px(68), px(kLampW), px(kLampH), px(47), px(30), 4},
     // Engine arming: MASTER ARM, DESCENT ENG ARM, ASCENT ENG ARM, RCS ARM.
-    {1, "", "imgLM1bf", 3, 2, 1, px(280), px(176), px(kSwitch), px(kSwitch), px(47)},
-    {1, "", "imgLM1bf", 6, 1, 1, px(374), px(176), px(kSwitch), px(kSwitch)},
-    {1, "", "imgLM1bf", 8, 1, 1, px(421), px(176), px(kSwitch), px(kSwitch)},
+    {1, "", "imgLM1bf", 3, 2, 1, px(280), px(178), px(kSwitch), px(kSwitch), px(47)},
+    {1, "", "imgLM1bf", 6, 1, 1, px(374), px(178), px(kSwitch), px(kSwitch)},
+    {1, "", "imgLM1bf", 8, 1, 1, px(421), px(178), px(kSwitch), px(kSwitch)},
     // Engine control: ABORT ARM, AUTO SEQ, MANUAL FIRE.
     {1, "", "imgLM1bf", 0, 1, 1, px(290), px(264), px(kSwitch), px(kSwitch)},
     {1, "", "imgLM1bf", 5, 1, 1, px(350), px(264), px(kSwitch), px(kSwitch)},
@@ -51,22 +49,25 @@ const PlaceRun kRuns[] = {
     {1, "", "gLM1", 0, 3, 1, px(284), px(326), px(kGaugeW), px(kGaugeH), px(38)},
     // Panel change: PANEL LM-2, PANEL LM-3.
     {1, "", "imgLM1bf", 1, 2, 1, px(415), px(350), px(kSwitch), px(kSwitch), 0, px(64), 1},
-    // Attitude ball, its axis button and label.
-    {1, "", "imgLM1gimble", -1, 1, 0, px(478), px(66), px(64), px(64)},
-    {1, "", "gimbut2", -1, 1, 0, px(560), px(70), px(24), px(24)},
-    {1, "", "axis2", -1, 1, 0, px(556), px(102), px(72), px(16)},
+    // Attitude ball, its axis button and label; the rates under it.
+    {1, "", "imgLM1gimble", -1, 1, 0, px(478), px(72), px(64), px(64)},
+    {1, "", "gimbut2", -1, 1, 0, px(556), px(76), px(24), px(24)},
+    {1, "", "axis2", -1, 1, 0, px(552), px(106), px(72), px(16)},
+    {1, "", "imgLM1pr", 0, 4, 1, px(469), px(178), px(kDigitW), px(kDigitH), px(13)},
+    {1, "", "imgLM1yr", 0, 4, 1, px(523), px(178), px(kDigitW), px(kDigitH), px(13)},
+    {1, "", "imgLM1rr", 0, 4, 1, px(577), px(178), px(kDigitW), px(kDigitH), px(13)},
     // Burn duration m:ss and its selector.
-    {1, "", "imgLM1td", 0, 1, 1, px(484), px(176), px(kDigitW), px(kDigitH)},
-    {1, "", "imgLM1td", 1, 1, 1, px(497), px(176), px(kColonW), px(kDigitH)},
-    {1, "", "imgLM1td", 2, 2, 1, px(501), px(176), px(kDigitW), px(kDigitH), px(13)},
-    {1, "", "ThrustDuration", -1, 1, 0, px(548), px(170), px(20), px(34)},
+    {1, "", "imgLM1td", 0, 1, 1, px(484), px(252), px(kDigitW), px(kDigitH)},
+    {1, "", "imgLM1td", 1, 1, 1, px(497), px(252), px(kColonW), px(kDigitH)},
+    {1, "", "imgLM1td", 2, 2, 1, px(501), px(252), px(kDigitW), px(kDigitH), px(13)},
+    {1, "", "ThrustDuration", -1, 1, 0, px(548), px(246), px(20), px(34)},
     // Throttle lever and its read-out (units, tens, hundreds from the right).
-    {1, "", "Thrust", -1, 1, 0, px(490), px(240), px(20), px(190)},
-    {1, "", "Thrustdig", 0, 3, 1, px(586), px(408), px(kDigitW), px(kDigitH), -px(13)},
+    {1, "", "Thrust", -1, 1, 0, px(490), px(314), px(20), px(150)},
+    {1, "", "Thrustdig", 0, 3, 1, px(586), px(440), px(kDigitW), px(kDigitH), -px(13)},
 
     // ---- Panel 2: systems, landing radar, propulsion, the right window ----
-    {2, "", "imgLM2w", 0, 12, 1, px(12), px(20), px(kLampW), px(kLampH), px(47), px(32), 6},
-    {2, "", "imgMAlarm", -1, 1, 0, px(306), px(22), px(56), px(30)},
+    {2, "", "imgLM2w", 0, 12, 1, px(14), px(22), px(kLampW), px(kLampH), px(47), px(32), 6},
+    {2, "", "imgMAlarm", -1, 1, 0, px(308), px(24), px(56), px(30)},
     {2, "", "RightWin", -1, 1, 0, 5700, 570, 3630, 5925},
     {2, "RightWin", "RightWindow", -1, 1, 0, -315, -150, 4230, 6450},
     // Systems: ECS, IMU, G/N / PRIME COMP, BK-UP COMP, CABIN O2 / PANEL LM-1, PANEL LM-3.
@@ -87,17 +88,17 @@ const PlaceRun kRuns[] = {
     {2, "", "imgLM2bf", 20, 3, 1, px(236), px(288), px(kSwitch), px(kSwitch), px(46)},
     // Propulsion: DESCENT TANK, ASCENT TANK, RCS TANK, TANK OVERRIDE, FUEL PUMP /
     // GIMBAL MOTOR, ARM JOYSTICK, UNDOCK, GEAR LOCK, LAND / DOCK.
-    {2, "", "imgLM2bf", 7, 1, 1, px(13), px(374), px(kSwitch), px(kSwitch)},
-    {2, "", "imgLM2bf", 10, 1, 1, px(59), px(374), px(kSwitch), px(kSwitch)},
-    {2, "", "imgLM2bf", 13, 1, 1, px(105), px(374), px(kSwitch), px(kSwitch)},
-    {2, "", "imgLM2bf", 4, 1, 1, px(151), px(374), px(kSwitch), px(kSwitch)},
-    {2, "", "imgLM2bf", 1, 1, 1, px(197), px(374), px(kSwitch), px(kSwitch)},
-    {2, "", "imgLM2bf", 6, 1, 1, px(13), px(440), px(kSwitch), px(kSwitch)},
-    {2, "", "imgLM2bf", 11, 2, 1, px(59), px(440), px(kSwitch), px(kSwitch), px(46)},
-    {2, "", "imgLM2bf", 16, 1, 1, px(151), px(440), px(kSwitch), px(kSwitch)},
-    {2, "", "imgLM2bf", 9, 1, 1, px(197), px(440), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 7, 1, 1, px(15), px(374), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 10, 1, 1, px(61), px(374), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 13, 1, 1, px(107), px(374), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 4, 1, 1, px(153), px(374), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 1, 1, 1, px(199), px(374), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 6, 1, 1, px(15), px(440), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 11, 2, 1, px(61), px(440), px(kSwitch), px(kSwitch), px(46)},
+    {2, "", "imgLM2bf", 16, 1, 1, px(153), px(440), px(kSwitch), px(kSwitch)},
+    {2, "", "imgLM2bf", 9, 1, 1, px(199), px(440), px(kSwitch), px(kSwitch)},
     // Gauges: cabin oxygen, fuel flow, oxidizer flow.
-    {2, "", "gLM2", 0, 3, 1, px(254), px(352), px(kGaugeW), px(kGaugeH), px(42)},
+    {2, "", "gLM2", 0, 3, 1, px(256), px(352), px(kGaugeW), px(kGaugeH), px(41)},
 
     // ---- Panel 3: power, screens, radios, breakers, systems ----
     // The six screens and what they hold.
@@ -115,12 +116,12 @@ const PlaceRun kRuns[] = {
     {3, "lmdata", "LMD", 5, 5, 1, px(114), px(6), px(40), px(14), 0, px(27), 1},
     {3, "CompStatus", "LMCS", 0, 6, 1, px(40), px(6), px(36), px(14), 0, px(23), 1},
     {3, "CompStatus", "LMCS", 6, 6, 1, px(120), px(6), px(36), px(14), 0, px(23), 1},
-    {3, "inputLM", "inputdigs", 0, 3, 1, px(10), px(30), px(40), px(22), px(48)},
-    {3, "inputLM", "inputdigs", 3, 3, 1, px(10), px(56), px(40), px(22), px(48)},
-    {3, "inputLM", "inputdigs", 6, 3, 1, px(10), px(82), px(40), px(22), px(48)},
-    {3, "inputLM", "inputdigs", 9, 3, 1, px(10), px(108), px(40), px(22), px(48)},
-    {3, "inputLM", "inputdigs", 12, 2, 1, px(10), px(4), px(24), px(22), px(130)},
-    {3, "inputLM", "inputdigs", 14, 2, 1, px(40), px(4), px(40), px(22), px(50)},
+    // The keypad: 7 8 9 Y / 4 5 6 Enter / 1 2 3 / . 0 X, under the X and Y registers.
+    {3, "inputLM", "inputdigs", 3, 4, 1, px(6), px(32), px(34), px(22), px(37)},
+    {3, "inputLM", "inputdigs", 7, 4, 1, px(6), px(58), px(34), px(22), px(37)},
+    {3, "inputLM", "inputdigs", 11, 3, 1, px(6), px(84), px(34), px(22), px(37)},
+    {3, "inputLM", "inputdigs", 0, 3, 1, px(6), px(110), px(34), px(22), px(37)},
+    {3, "inputLM", "inputdigs", 14, 2, 1, px(6), px(4), px(70), px(22), px(78)},
     // Screen selectors: ELEC STATUS, KEYPAD, TRAJECTORY / GIMBAL RATES, STATUS BOARD,
     // COMP STATUS.
     {3, "", "imgLM3bf", 0, 3, 1, px(208), px(58), px(kSwitch), px(kSwitch), 0, px(70), 1},

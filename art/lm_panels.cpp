@@ -96,9 +96,9 @@ void drawReadoutWindows(Surface& s, int panel) {
     }
     // The clock's colons, which the digit pictures do not carry.
     if (panel == 1) {
-        for (int x : {51, 86}) {
-            plat::fillRect(s, x, 22, 2, 2, kStyle.digit);
-            plat::fillRect(s, x, 31, 2, 2, kStyle.digit);
+        for (int x : {313, 348}) {
+            plat::fillRect(s, x, 28, 2, 2, kStyle.digit);
+            plat::fillRect(s, x, 37, 2, 2, kStyle.digit);
         }
     }
 }

@@ -106,8 +106,12 @@ TEST(LmLayout, KeepsThePlacesTheFormWasGiven) {
         ASSERT_NE(p, nullptr) << g.name;
         EXPECT_EQ(p->left, g.left) << g.name;
         EXPECT_EQ(p->top, g.top) << g.name;
-        if (g.width >= 0) EXPECT_EQ(p->width, g.width) << g.name;
-        if (g.height >= 0) EXPECT_EQ(p->height, g.height) << g.name;
+        if (g.width >= 0) {
+            EXPECT_EQ(p->width, g.width) << g.name;
+        }
+        if (g.height >= 0) {
+            EXPECT_EQ(p->height, g.height) << g.name;
+        }
     }
     const ControlPlace* left = art::findLmPlace("LeftWindow");
     ASSERT_NE(left, nullptr);
@@ -150,9 +154,10 @@ TEST(LmLabels, EverySwitchThatIsShownHasALabelInItsGroupClearOfEveryControl) {
             EXPECT_FALSE(box.overlaps(art::toPixels(p))) << what << " lies on " << id(p);
         }
         for (const art::ControlLabel& o : art::lmLabels())
-            if (&o != &l && o.panel == l.panel)
+            if (&o != &l && o.panel == l.panel) {
                 EXPECT_FALSE(box.overlaps(art::lmLabelBox(o)))
                     << what << " lies on " << o.control << o.index;
+            }
     }
 }
 

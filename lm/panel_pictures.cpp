@@ -1,0 +1,80 @@
+// The LM console's panel pictures: showing one panel's switches and gauges at a time, the
+// group resets of panel 2 and the master-alarm lamp.
+#include "frame/program.h"
+#include "lm/frmLander.h"
+
+namespace {
+
+constexpr int kMasterAlarmChannel = 4;
+
+// Hides or shows the controls of a bank and its gauges; `skip` stays hidden on showing.
+void showBank(plat::ControlArray<plat::Image>& bank, plat::ControlArray<plat::Gauge>& gauges,
+              int lastGauge, bool shown, int skip = -1) {
+    for (int i = 0; i <= lastGauge; ++i) gauges(i).setVisible(shown);
+    for (int i : bank.indices())
+        if (!shown || i != skip) bank(i).setVisible(shown);
+}
+
+// The window view goes with its panel: hidden while the panel is away, given back its former
+// visibility on the return unless something showed it meanwhile.
+void keepWindow(plat::Image& window, int16_t& wasVisible, bool shown) {
+    if (!shown) {
+        wasVisible = window.Visible() ? -1 : 0;
+        window.setVisible(false);
+    } else if (!window.Visible()) {
+        window.setVisible(wasVisible != 0);
+    }
+}
+
+void turnOff(MissionState& S, frmLanderForm& f, int index) {
+    if (S.LMPanel2Switches.get(index) != kSwitchOn) return;
+    S.LMPanel2Switches.set(index, kSwitchOff);
+    f.imgLM2bf(index).loadPicture(S.LMPanel2OffPictures.get(index));
+}
+
+} // namespace
+
+void frmLanderForm::Show1(int16_t Index) {
+    if (Index != 0 && Index != 1) return;
+    keepWindow(LeftWindow, LeftWindowWasVisible, Index == 1);
+    showBank(imgLM1bf, gLM1, 2, Index == 1);
+}
+
+void frmLanderForm::Show2(int16_t Index) {
+    if (Index != 0 && Index != 1) return;
+    keepWindow(RightWindow, RightWindowWasVisible, Index == 1);
+    // Switch 18 is hidden by the design and is never shown.
+    showBank(imgLM2bf, gLM2, 2, Index == 1, 18);
+}
+
+void frmLanderForm::Show3(int16_t Index) {
+    if (Index != 0 && Index != 1) return;
+    // gLM3(5) is left as it stands.
+    showBank(imgLM3bf, gLM3, 4, Index == 1);
+}
+
+void frmLanderForm::resetRadar() {
+    for (int i : {20, 21, 22}) turnOff(prog_.S, *this, i);
+    raddisplay.setVisible(false);
+}
+
+void frmLanderForm::resetTanks() {
+    for (int i : {7, 10}) turnOff(prog_.S, *this, i);
+}
+
+void frmLanderForm::imgMAlarm_Click() {
+    MissionState& S = prog_.S;
+    // A lamp test's acknowledgement clears every lamp, real cautions too.
+    auto acknowledge = [&S](int16_t& cell) {
+        if (S.LampTestOn == 1)
+            cell = 0;
+        else if (cell == 1)
+            cell = 2;
+    };
+    for (int i = 0; i <= 7; ++i) acknowledge(S.LMPanel1Lights[i]);
+    for (int i = 0; i <= 11; ++i) acknowledge(S.LMPanel2Lights[i]);
+    prog_.sound.FlushMixChannel(kMasterAlarmChannel);
+    imgMAlarm.setVisible(false);
+    S.MasterAlarmSounding = 0;
+    S.LampTestOn = 0;
+}
