@@ -35,12 +35,14 @@ constexpr ReadoutRow<frmLunarForm> kCSMReadouts[] = {
     {Readout::BurnDuration, &frmLunarForm::imgCSM1td},
 };
 
-// The LM console's clock, velocity and duration read-outs arrive with the LM console.
 constexpr ReadoutRow<frmLanderForm> kLMReadouts[] = {
+    {Readout::Clock, &frmLanderForm::imgLM1mc},
     {Readout::Altitude, &frmLanderForm::imgLM1alt},
+    {Readout::Velocity, &frmLanderForm::imgLM1vel},
     {Readout::PitchRate, &frmLanderForm::imgLM1pr},
     {Readout::YawRate, &frmLanderForm::imgLM1yr},
     {Readout::RollRate, &frmLanderForm::imgLM1rr},
+    {Readout::BurnDuration, &frmLanderForm::imgLM1td},
 };
 
 template <class Form, size_t N>
@@ -111,9 +113,9 @@ void ConsoleFront::showReadout(Readout readout, std::span<const int16_t> digits)
 }
 
 void ConsoleFront::showBall(int16_t frame) {
-    // The LM console's ball arrives with the LM console.
-    if (!csm() || !time_.gimble.exists(frame)) return;
-    csm_.imgCSM1gimble.setPicture(time_.gimble(frame).Picture());
+    if (!time_.gimble.exists(frame)) return;
+    if (csm()) csm_.imgCSM1gimble.setPicture(time_.gimble(frame).Picture());
+    if (lm()) lm_.imgLM1gimble.setPicture(time_.gimble(frame).Picture());
 }
 
 void ConsoleFront::lightMasterAlarm() {
@@ -137,11 +139,19 @@ void ConsoleFront::closeReplyBox() {
     box->setText("");
 }
 
-// The LM console's lamps (LMPanel1Lights, LMPanel2Lights) arrive with the LM console.
 std::optional<CautionLamps> ConsoleFront::cautionLamps() const {
-    if (csmPanel(2)) return CautionLamps{S_.CSMPanel2Lights, csm_.imgCSM2w, 19};
-    if (csmPanel(3)) return CautionLamps{S_.CSMPanel3Lights, csm_.imgCSM3w, 11};
-    return std::nullopt;
+    switch (S_.ConsoleView) {
+    case 2:
+        return CautionLamps{CautionPanel::CSM2, S_.CSMPanel2Lights, csm_.imgCSM2w, 19};
+    case 3:
+        return CautionLamps{CautionPanel::CSM3, S_.CSMPanel3Lights, csm_.imgCSM3w, 11};
+    case 4:
+        return CautionLamps{CautionPanel::LM1, S_.LMPanel1Lights, lm_.imgLM1w, 7};
+    case 5:
+        return CautionLamps{CautionPanel::LM2, S_.LMPanel2Lights, lm_.imgLM2w, 11};
+    default:
+        return std::nullopt;
+    }
 }
 
 void ConsoleFront::showComputerStatus(int label, std::string text) {

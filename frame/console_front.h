@@ -41,9 +41,13 @@ enum class Readout {
     BurnDuration, // m:ss, place 1 the narrow colon
 };
 
+// The panels that carry caution lamps.
+enum class CautionPanel { CSM2, CSM3, LM1, LM2 };
+
 // The caution lamps of the panel in front, with the cells that light them (0 off, 1 blinking,
 // 2 steady); lamps 0..last exist.
 struct CautionLamps {
+    CautionPanel panel;
     std::span<const int16_t> cells;
     plat::ControlArray<plat::Image>& lamps;
     int last;

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kMasterAlarmChannel = 4;
-
 // Hides or shows the controls of a bank and its gauges; `skip` stays hidden on showing.
 void showBank(plat::ControlArray<plat::Image>& bank, plat::ControlArray<plat::Gauge>& gauges,
               int lastGauge, bool shown, int skip = -1) {
@@ -63,18 +61,6 @@ void frmLanderForm::resetTanks() {
 }
 
 void frmLanderForm::imgMAlarm_Click() {
-    MissionState& S = prog_.S;
-    // A lamp test's acknowledgement clears every lamp, real cautions too.
-    auto acknowledge = [&S](int16_t& cell) {
-        if (S.LampTestOn == 1)
-            cell = 0;
-        else if (cell == 1)
-            cell = 2;
-    };
-    for (int i = 0; i <= 7; ++i) acknowledge(S.LMPanel1Lights[i]);
-    for (int i = 0; i <= 11; ++i) acknowledge(S.LMPanel2Lights[i]);
-    prog_.sound.FlushMixChannel(kMasterAlarmChannel);
+    prog_.systems.acknowledgeMasterAlarm(Systems::Vehicle::LM);
     imgMAlarm.setVisible(false);
-    S.MasterAlarmSounding = 0;
-    S.LampTestOn = 0;
 }

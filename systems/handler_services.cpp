@@ -37,28 +37,6 @@ void Systems::AscentCheck() {
     // The LM trajectory curves arrive with the LM models.
 }
 
-void Systems::testWarnings() {
-    MissionState& S = S_;
-    if (front_.flightScreen()) return;
-    if (front_.csm()) {
-        for (int i = 0; i <= 19; ++i) S.CSMPanel2Lights[i] = 1;
-        for (int i = 0; i <= 11; ++i) S.CSMPanel3Lights[i] = 1;
-    } else {
-        for (int i = 0; i <= 7; ++i) S.LMPanel1Lights[i] = 1;
-        for (int i = 0; i <= 11; ++i) S.LMPanel2Lights[i] = 1;
-    }
-    ringbell();
-}
-
-void Systems::ringbell() {
-    MissionState& S = S_;
-    if (!front_.onConsole()) return;
-    front_.lightMasterAlarm();
-    if (S.MasterAlarmSounding == -1) return;
-    S.MasterAlarmSounding = -1;
-    playSound(S, sound_, S.HdAudioPath + "\\cwtest.wav", 4, kPlayLoop);
-}
-
 void Systems::ZeroCSD() {
     if (!front_.csm()) return;
     for (int i = 0; i <= 15; ++i) front_.showComputerStatus(i, "");

@@ -107,34 +107,6 @@ void Systems::CameraViews() {
     // The re-entry frames and the picture noise arrive with the CSM centre pages.
 }
 
-void Systems::updateWarn() {
-    if (front_.flightScreen()) return;
-    // The phase flips on the first call and then on every kBlinkPasses-th.
-    if (blinkCount_ > 0 && blinkCount_ < kBlinkPasses) {
-        ++blinkCount_;
-    } else {
-        blinkCount_ = 1;
-        blinkPhaseOn_ = !blinkPhaseOn_;
-    }
-    const std::optional<CautionLamps> row = front_.cautionLamps();
-    if (!row) return;
-    for (int i = 0; i <= row->last; ++i) {
-        switch (row->cells[static_cast<size_t>(i)]) {
-        case kLampOff:
-            row->lamps(i).setVisible(false);
-            break;
-        case kLampBlinking:
-            row->lamps(i).setVisible(blinkPhaseOn_);
-            break;
-        case kLampSteady:
-            row->lamps(i).setVisible(true);
-            break;
-        default:
-            break; // a state with no face leaves the lamp as it is
-        }
-    }
-}
-
 void Systems::updateGauge() {
     MissionState& S = S_;
     if (front_.flightScreen()) return;

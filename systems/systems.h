@@ -23,10 +23,6 @@ public:
     static constexpr int16_t kLampOff = 0;
     static constexpr int16_t kLampBlinking = 1;
     static constexpr int16_t kLampSteady = 2;
-    // Run-loop passes between two flips of the blink phase: about one a second at the run
-    // loop's pace. The per-panel periods and the faster blink of a malfunction arrive with the
-    // systems model.
-    static constexpr int32_t kBlinkPasses = 150;
 
     // --- Once per pass of the run loop -------------------------------------------------------
     void launchrates();
@@ -68,8 +64,16 @@ public:
 
     // --- Called by the console handlers and the scripts --------------------------------------
     void AscentCheck();
+    // The caution and warning of both spacecraft (systems/caution_warning.cpp): the lamp test
+    // lights every lamp of the vehicle in front; the master alarm shows the alarm lamp of the
+    // console in front and starts the tone once.
     void testWarnings();
     void ringbell();
+    enum class Vehicle { CSM, LM };
+    // The click on a console's master-alarm lamp: after a lamp test every lamp of that vehicle
+    // goes dark, real cautions too; otherwise each blinking lamp goes steady. Either way the
+    // tone stops and the test and alarm flags clear; the console hides its own alarm lamp.
+    void acknowledgeMasterAlarm(Vehicle vehicle);
     void ZeroCSD();
     void refreshDataRadar();
     void gimbalError();
@@ -86,6 +90,6 @@ private:
     int32_t lmUpCount_ = 0;
     int32_t lmDownCount_ = 90000;
     // The blink phase lasts the whole run, across panels and consoles.
-    int32_t blinkCount_ = 0;
-    bool blinkPhaseOn_ = false;
+    int16_t BlinkCount = 0;
+    bool BlinkPhaseOn = false;
 };

@@ -49,23 +49,6 @@ void Systems::CAMERA() {
     // The external-camera pictures arrive with the CSM centre pages.
 }
 
-void Systems::WarningCheck() {
-    const MissionState& S = S_;
-    const auto blinks = [](std::span<const int16_t> cells) {
-        for (int16_t c : cells)
-            if (c == kLampBlinking) return true;
-        return false;
-    };
-    bool ring = false;
-    if (front_.csm())
-        ring = blinks(std::span(S.CSMPanel2Lights).first(20)) ||
-               blinks(std::span(S.CSMPanel3Lights).first(12));
-    else if (front_.lm())
-        ring = blinks(std::span(S.LMPanel1Lights).first(8)) ||
-               blinks(std::span(S.LMPanel2Lights).first(12));
-    if (ring) ringbell();
-}
-
 void Systems::RadarDock() {
     // The rendezvous-radar sequence arrives with the CSM centre pages.
 }

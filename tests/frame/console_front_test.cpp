@@ -67,12 +67,14 @@ TEST_F(ConsoleFrontTest, AReadOutIsDrawnOnTheConsoleInFrontOnly) {
 
 TEST_F(ConsoleFrontTest, AConsoleWithoutTheControlAnswersNothing) {
     const std::array<int16_t, 6> digits{7, 7, 7, 7, 7, 7};
-    S.ConsoleView = 4; // the LM console has no clock, ball or caution lamps yet
+    S.ConsoleView = 6; // LM panel 3 has no caution lamps; the clock and ball are drawn on the LM
     front.showReadout(Readout::Clock, digits);
     front.showBall(3);
     EXPECT_FALSE(front.cautionLamps().has_value());
     EXPECT_NE(prog.frmLunar.imgCSM1mc(0).Picture(), digit(7));
+    EXPECT_EQ(prog.frmLander.imgLM1mc(0).Picture(), digit(7));
     EXPECT_NE(prog.frmLunar.imgCSM1gimble.Picture(), prog.frmTime.gimble(3).Picture());
+    EXPECT_EQ(prog.frmLander.imgLM1gimble.Picture(), prog.frmTime.gimble(3).Picture());
     S.ConsoleView = 7; // nothing at all on the flight screen
     front.lightMasterAlarm();
     front.showAos(true);
@@ -84,16 +86,31 @@ TEST_F(ConsoleFrontTest, AConsoleWithoutTheControlAnswersNothing) {
     EXPECT_TRUE(traced("remarks").empty());
 }
 
-TEST_F(ConsoleFrontTest, CautionLampsFollowTheCSMPanelInFront) {
-    S.ConsoleView = 2;
-    ASSERT_TRUE(front.cautionLamps().has_value());
-    EXPECT_EQ(&front.cautionLamps()->lamps, &prog.frmLunar.imgCSM2w);
-    EXPECT_EQ(front.cautionLamps()->last, 19);
-    S.ConsoleView = 3;
-    EXPECT_EQ(&front.cautionLamps()->lamps, &prog.frmLunar.imgCSM3w);
-    EXPECT_EQ(front.cautionLamps()->cells.data(), S.CSMPanel3Lights.data());
-    S.ConsoleView = 1;
-    EXPECT_FALSE(front.cautionLamps().has_value());
+TEST_F(ConsoleFrontTest, CautionLampsFollowThePanelInFront) {
+    const struct {
+        int16_t view;
+        CautionPanel panel;
+        const plat::ControlArray<plat::Image>* lamps;
+        const int16_t* cells;
+        int last;
+    } cases[] = {
+        {2, CautionPanel::CSM2, &prog.frmLunar.imgCSM2w, S.CSMPanel2Lights.data(), 19},
+        {3, CautionPanel::CSM3, &prog.frmLunar.imgCSM3w, S.CSMPanel3Lights.data(), 11},
+        {4, CautionPanel::LM1, &prog.frmLander.imgLM1w, S.LMPanel1Lights.data(), 7},
+        {5, CautionPanel::LM2, &prog.frmLander.imgLM2w, S.LMPanel2Lights.data(), 11},
+    };
+    for (const auto& c : cases) {
+        S.ConsoleView = c.view;
+        ASSERT_TRUE(front.cautionLamps().has_value()) << c.view;
+        EXPECT_EQ(front.cautionLamps()->panel, c.panel) << c.view;
+        EXPECT_EQ(&front.cautionLamps()->lamps, c.lamps) << c.view;
+        EXPECT_EQ(front.cautionLamps()->cells.data(), c.cells) << c.view;
+        EXPECT_EQ(front.cautionLamps()->last, c.last) << c.view;
+    }
+    for (int16_t view : {1, 6, 7}) {
+        S.ConsoleView = view;
+        EXPECT_FALSE(front.cautionLamps().has_value()) << view;
+    }
 }
 
 TEST_F(ConsoleFrontTest, TheBoardTracesWhatChangesOnIt) {

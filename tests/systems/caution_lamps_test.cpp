@@ -1,5 +1,5 @@
-// The caution lamps and the master alarm: the blinker, the alarm lamp of the console in front,
-// the check that rings it and the CSM gas failure.
+// The caution lamps and the master alarm: the lamps of the panel in front, the alarm lamp of the
+// console in front, the check that rings it and the CSM gas failure.
 #include <gtest/gtest.h>
 
 #include "tests/systems/systems_fixture.h"
@@ -7,60 +7,6 @@
 namespace {
 
 using systems_test::SystemsFixture;
-
-struct LampPanel {
-    int16_t view;
-    const char* name;
-    int last;
-};
-
-struct Blinker : SystemsFixture, ::testing::WithParamInterface<LampPanel> {
-    plat::ControlArray<plat::Image>& lamps() {
-        return GetParam().view == 2 ? csm.imgCSM2w : csm.imgCSM3w;
-    }
-    int16_t* cells() {
-        return GetParam().view == 2 ? S.CSMPanel2Lights.data() : S.CSMPanel3Lights.data();
-    }
-    void SetUp() override {
-        S.ConsoleView = GetParam().view;
-        const int last = GetParam().last;
-        cells()[0] = Systems::kLampBlinking;
-        cells()[1] = Systems::kLampSteady;
-        cells()[last] = Systems::kLampOff;
-        lamps()(last).setVisible(true);
-    }
-    void passes(int n) {
-        for (int i = 0; i < n; ++i) sys.updateWarn();
-    }
-};
-
-TEST_P(Blinker, BlinkingLampsAlternateSteadyLampsStayAndOffLampsAreHidden) {
-    const int last = GetParam().last;
-    bool blink[4];
-    for (bool& b : blink) {
-        passes(1);
-        b = lamps()(0).Visible();
-        EXPECT_TRUE(lamps()(1).Visible()) << "steady";
-        EXPECT_FALSE(lamps()(last).Visible()) << "off";
-        passes(Systems::kBlinkPasses - 1);
-        EXPECT_EQ(lamps()(0).Visible(), b) << "the phase holds between flips";
-    }
-    EXPECT_NE(blink[0], blink[1]);
-    EXPECT_NE(blink[1], blink[2]);
-    EXPECT_NE(blink[2], blink[3]);
-}
-
-TEST_P(Blinker, AStateWithNoFaceLeavesTheLamp) {
-    cells()[2] = 7;
-    lamps()(2).setVisible(true);
-    passes(2 * Systems::kBlinkPasses + 1);
-    EXPECT_TRUE(lamps()(2).Visible());
-}
-
-INSTANTIATE_TEST_SUITE_P(CSMPanels, Blinker,
-                         ::testing::Values(LampPanel{2, "imgCSM2w", 19},
-                                           LampPanel{3, "imgCSM3w", 11}),
-                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SystemsFixture, OnlyTheLampsOfThePanelInFrontAreDrawn) {
     S.CSMPanel2Lights[4] = Systems::kLampSteady;
