@@ -144,3 +144,43 @@ TEST_F(PanelPictures, TheMasterAlarmAcknowledgesTheLmLampsOrEndsALampTest) {
 }
 
 } // namespace
+
+namespace {
+
+struct AlarmClick : lm_test::LmConsole {
+    void SetUp() override {
+        LmConsole::SetUp();
+        prog->S.ConsoleView = 5;
+        lm().load();
+        lm().timer1.setEnabled(false);
+        lm().Picture3.setVisible(false);
+        lm().picture2.setVisible(true);
+        lm().imgMAlarm.setVisible(true);
+        prog->frmTime.TopperOn(4);
+        prog->S.LMPanel1Lights[0] = 1;
+    }
+};
+
+TEST_F(AlarmClick, APlayersClickOnTheLampAcknowledges) {
+    ASSERT_TRUE(h.click("frmLander", "imgMAlarm"));
+    h.runFor(20'000);
+    EXPECT_EQ(prog->S.LMPanel1Lights[0], 2);
+    EXPECT_FALSE(lm().imgMAlarm.Visible());
+}
+
+TEST_F(AlarmClick, AClickQueuedForTheConsoleIsDroppedOnceTheConsoleIsUnloaded) {
+    const plat::Rect r = lm().imgMAlarm.desktopRectPx();
+    plat::InputEvent e;
+    e.x = r.x + r.w / 2;
+    e.y = r.y + r.h / 2;
+    e.kind = plat::InputEvent::Kind::MouseDown;
+    h.backend().display().post(e);
+    e.kind = plat::InputEvent::Kind::MouseUp;
+    h.backend().display().post(e);
+    prog->S.UnloadAllowed = -1;
+    ASSERT_TRUE(lm().unload());
+    h.runFor(20'000);
+    EXPECT_EQ(prog->S.LMPanel1Lights[0], 1);
+}
+
+} // namespace
