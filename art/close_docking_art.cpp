@@ -285,7 +285,9 @@ std::vector<Surface> drawCloseInJetFlames() {
     return withMasks(std::move(f));
 }
 
-Explosion drawCloseExplosion() {
+namespace {
+
+Explosion paintExplosion() {
     constexpr int kW = 240, kH = 125, kFrames = 14;
     Explosion e;
     e.frames.resize(kFrames + 1);
@@ -330,6 +332,14 @@ Explosion drawCloseExplosion() {
         e.frames[f] = std::move(s);
     }
     return e;
+}
+
+} // namespace
+
+// Painted once per process: every program run (and every test) shows the same frames.
+Explosion drawCloseExplosion() {
+    static const Explosion painted = paintExplosion();
+    return painted;
 }
 
 std::vector<Surface> drawRcsButtonFaces() {
