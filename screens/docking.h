@@ -74,7 +74,8 @@ public:
     void Form_Load() override;
     void Form_Unload(int16_t& Cancel) override;
     void Form_MouseDown(int Button, int Shift, float X, float Y) override {}
-    // The keyboard stands in for the pad and the buttons: arrows, F and R, D, P, L and Space.
+    // The keyboard stands in for the pad and the buttons: the arrows, F and R (FWD, REV), P, D
+    // and L (PANEL CSM 2, DOCK, STAR FINDER).
     void Form_KeyDown(int16_t& KeyCode, int Shift) override;
     void Image1_Click(int16_t Index);
     void auxjoy_Click(int16_t Index);

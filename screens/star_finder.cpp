@@ -3,6 +3,7 @@
 // the CSM console, and when the allowance runs out first the mission ends.
 #include <cmath>
 
+#include "frame/end_mission.h"
 #include "frame/program.h"
 #include "platform/legacy/numeric.h"
 #include "platform/legacy/text.h"
@@ -57,9 +58,7 @@ void dockingForm::Timer3_Timer() {
         if (SightSeconds < INT16_MAX) ++SightSeconds;
         if (SightSeconds >= S.StarSightingTimeLimit) {
             S.StarSightingPending = 0;
-            S.RunState = 0;
-            S.EndReason = kSightingTimedOut;
-            S.CrewLost = -1;
+            endMission(S, kSightingTimedOut, Crew::Lost);
             Timer3.setEnabled(false);
             Hide();
             return;
