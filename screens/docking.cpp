@@ -88,6 +88,11 @@ dockingForm::dockingForm(Program& prog)
       prog_(prog) {
     layOut();
     bindEvents();
+    closeInScreen = [&prog](int16_t window) -> plat::Form* {
+        if (window == 10) return &prog.Dock2LM;
+        if (window == 11) return &prog.Dock2CSM;
+        return nullptr;
+    };
     endDesign();
 }
 

@@ -97,8 +97,9 @@ public:
     void UpdateBackground();
     void Check_For_Crash(int32_t xtoken, int32_t ytoken);
 
-    // The close-in screen of window 10 (the LM on the third stage) or 11 (the CSM). Shown
-    // modeless, it runs its whole loop before Show returns, with CrewLost -1 when it was lost.
+    // The close-in screen of window 10 (Dock2LM, the LM on the third stage) or 11 (Dock2CSM).
+    // Shown modeless, it runs its whole loop before Show returns, with CrewLost -1 when it was
+    // lost. Tests put a screen of their own here.
     std::function<plat::Form*(int16_t window)> closeInScreen;
 
     FlightMode mode() const { return mode_; }
