@@ -53,6 +53,10 @@ plat::VbArray<T> vbArrayWith(int lower, int upper, std::initializer_list<std::pa
 using TextTable = plat::VbArray<std::string>; // picture paths, sound paths, text lines
 using SwitchCells = plat::VbArray<int16_t>;
 
+// Whether the calibrated joystick limits apply: a stick only steers with them (with the limits
+// at 0 a centred stick reads as a diagonal and a stick at one end of an axis as the wrong way).
+inline constexpr int16_t kJoystickThresholdsOnAtStart = 1;
+
 struct MissionState {
     // --- Asset roots ---------------------------------------------------------------------------
     int16_t UseHdAudio = -1; // -1: sounds that have a hard-disk form take it; never cleared
@@ -333,7 +337,9 @@ struct MissionState {
     std::array<float, 71> BaselineX{}, BaselineY{};
 
     // --- Flight screens -----------------------------------------------------------------------
-    int16_t DriftX = 0, DriftY = 0; // value cells holding whole numbers
+    // Drift per tick: whole numbers that widen rather than overflow (a held joystick button adds
+    // one a tick without end).
+    int32_t DriftX = 0, DriftY = 0;
     int16_t ClosingRate = 0;
     // Pad clicks over the whole run, never reset: 32 bits, as it only grows. Above 150 the
     // mission ends.
@@ -346,10 +352,11 @@ struct MissionState {
     int16_t StarFieldStartX = 0, StarFieldStartY = 0;
     int16_t ScrollOffsetX = 0, ScrollOffsetY = 0;
     JoystickCapabilities JoystickCaps{};
+    // 1: the flight screen's load sets the calibrated joystick limits. Nothing changes it.
+    int16_t JoystickThresholdsOn = kJoystickThresholdsOnAtStart;
 
     // --- Read but never set: stay 0 for the whole run -----------------------------------------
     int16_t UnpreparedLandingFatal = 0;
-    int16_t JoystickThresholdsOn = 0;
     int16_t JoystickCapsRead = 0;
     int16_t SPSOverheatIndex = 0;
     int16_t ECSRow4Warning = 0, ECSRow5Warning = 0, ECSRow6Warning = 0, ECSRow7Warning = 0;
