@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "art/csm_covers.h"
+#include "art/csm_keypad.h"
 #include "art/csm_lamps.h"
 #include "art/csm_layout.h"
 #include "art/csm_panels.h"
@@ -35,6 +37,10 @@ void centreScreen(plat::PictureBox& box) {
 
 plat::Picture panelPicture(int panel) {
     return std::make_shared<const plat::Surface>(art::drawCsmPanel(panel));
+}
+
+plat::Picture coverPicture(art::CoverPicture which) {
+    return std::make_shared<const plat::Surface>(art::drawCsmCover(which));
 }
 
 } // namespace
@@ -151,11 +157,17 @@ frmLunarForm::frmLunarForm(Program& prog)
     addRange(CompData, 0, 15);
     screenLabels(CompData);
     inputcsm.setVisible(false);
+    inputcsm.setPicture(std::make_shared<const plat::Surface>(art::drawCsmKeypadScreen()));
     for (plat::TextBox* box : {&gimblerateX, &gimblerateY}) {
         box->setText("0.00");
         box->setVisible(false);
+        box->setBackColor(kScreenBack);
+        box->setFontBold(true);
     }
     addRange(csminput, 0, 13);
+    for (int k : csminput.indices())
+        csminput(k).setPicture(
+            std::make_shared<const plat::Surface>(art::drawCsmPadKey(k, csm::padKey(k)->legend)));
 
     // Panel 3
     addRange(imgCSM3bf, 0, 32);
@@ -178,6 +190,8 @@ frmLunarForm::frmLunarForm(Program& prog)
     cmdExit.onClick = [this](int Index) { cmdExit_Click(static_cast<int16_t>(Index)); };
     bindSwitchPresses();
     bindRadiosAndReplies();
+    bindBurnControls();
+    bindCovers();
 
     for (plat::ControlArray<plat::Gauge>* gauges : {&gCSM1, &gCSM3}) {
         for (int i : gauges->indices()) {
@@ -185,6 +199,15 @@ frmLunarForm::frmLunarForm(Program& prog)
             (*gauges)(i).setBackColor(kGaugeWell);
         }
     }
+
+    // A closed cover lies over what it guards and takes the clicks aimed at it; the launch-escape
+    // button lies over its cover's frame, shown once the cover is open.
+    csm1jett.setPicture(coverPicture(art::CoverPicture::JettisonClosed));
+    ECovr2.setPicture(coverPicture(art::CoverPicture::LesClosed));
+    EmergencyCover.setPicture(coverPicture(art::CoverPicture::SafetyClosed));
+    csm1jett.ZOrder(0);
+    EmergencyCover.ZOrder(0);
+    lesabort.ZOrder(0);
 
     showLitLamps();
     placeControls();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "csm/burn_controls.h"
 #include "frame/switch_bank.h"
 #include "platform/toolkit/controls.h"
 
@@ -150,13 +151,34 @@ public:
     double ReentryRCSAccumulator = 0.0;
     bool ReentryAccumulatorLoaded = false;
 
-    // The switch banks, covers, dials, lever, keypad and re-entry buttons get their handlers
-    // with the switch model and the console Parts that follow it.
+    // --- Thrust lever, burn duration and gimbal keypad (csm/burn_controls.cpp)
+    // The lever's value changed: by the crew, or set by a panel-1 switch.
+    void thrust_Change();
+    // Up selects the next longer duration, down the next shorter.
+    void ThrustDuration_SpinUp();
+    void ThrustDuration_SpinDown();
+    // Key 0..13 of the keypad; any other index does nothing.
+    void csminput_Click(int16_t Index);
+    // The attitude ball's axis button: X, Y, Z in turn.
+    void gimbalButton_Click();
+    // The keypad screen opens: rates already accepted put the trajectory dot back on course.
+    void Enter_Gimble_Rates();
+    void bindBurnControls();
+    // What the keypad is typing; kept for the whole run, as the stored rates are.
+    csm::KeypadEntry Keypad;
+
+    // --- Covers (csm/covers.cpp)
+    // Each click opens a closed cover or closes an open one, as its flag says.
+    void csm1jett_Click();
+    void ECovr2_Click();
+    void EmergencyCover_Click();
+    void bindCovers();
 
 private:
     void placeControls();
     void showDesignFaces();
     void showLitLamps();
+    void showDuration(int16_t position);
 
     Program& prog_;
 };

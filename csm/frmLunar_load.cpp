@@ -1,6 +1,8 @@
 // The CSM console's load, its unload guard, the Exit button and the display-selector reset.
 #include <array>
+#include <string>
 
+#include "art/csm_covers.h"
 #include "csm/frmLunar.h"
 #include "frame/end_mission.h"
 #include "frame/play_sound.h"
@@ -52,10 +54,9 @@ constexpr std::array<int, 4> kYawDigits{2, 4, 7, 0};
 constexpr std::array<int, 4> kRollDigits{1, 6, 3, 9};
 constexpr std::array<int, 6> kAltitudeDigits{0, 6, 3, 0, 0, 0}; // 000360, cell 5 leftmost
 
-// The closed cover pictures the console starts with.
-constexpr const char* kJettisonCoverClosed = "\\PANELS\\CSM\\CSM1JETC.BMP";
-constexpr const char* kLesCoverClosed = "\\PANELS\\CSM\\CSM1CVRB.BMP";
-constexpr const char* kSafetyCoverClosed = "\\panels\\csm\\CSM2COVR.BMP";
+std::string coverPath(const MissionState& S, art::CoverPicture which) {
+    return S.AssetDrive + std::string(art::coverPicturePath(which));
+}
 
 } // namespace
 
@@ -70,9 +71,9 @@ void frmLunarForm::showDesignFaces() {
             b.images(i).loadPicture((on ? b.onPictures : b.offPictures).get(i));
         }
     }
-    csm1jett.loadPicture(S.AssetDrive + kJettisonCoverClosed);
-    ECovr2.loadPicture(S.AssetDrive + kLesCoverClosed);
-    EmergencyCover.loadPicture(S.AssetDrive + kSafetyCoverClosed);
+    csm1jett.loadPicture(coverPath(S, art::CoverPicture::JettisonClosed));
+    ECovr2.loadPicture(coverPath(S, art::CoverPicture::LesClosed));
+    EmergencyCover.loadPicture(coverPath(S, art::CoverPicture::SafetyClosed));
 
     auto& digits = prog_.frmTime.imgdnum;
     for (auto* readout : {&imgCSM1mc, &imgCSM1alt, &imgCSM1vel, &imgCSM1pr, &imgCSM1yr, &imgCSM1rr,

@@ -3,6 +3,7 @@
 #include "frame/program.h"
 #include "frame/startup_config.h"
 #include "frame/startup_tables.h"
+#include "timeline/burn_parameters.h"
 
 frmTimeForm::frmTimeForm(Program& prog)
     : plat::Form(prog.app, "frmTime"), masterTimer(*this, "masterTimer"),
@@ -74,6 +75,7 @@ void frmTimeForm::Form_Load() {
     // 7: the start values are the record's own; the tables are filled here.
     StartupTableHooks hooks;
     hooks.yield = [&app] { app.doEvents(); };
+    hooks.initGimbals = [this, &platform] { timeline::initGimbals(prog_.S, platform.random); };
     fillStartupTables(S, hooks);
 
     // 8

@@ -67,6 +67,9 @@ TEST_P(ConsoleScreenshot, ThePanelIsInFrontWithItsSwitchesAndLabels) {
         ASSERT_NE(c, nullptr);
         if (!c->Visible()) continue;
         const art::PixelRect r = art::toPixels(place);
+        // The switches of the safety cover lie under it while it is closed.
+        const art::PixelRect cover = art::toPixels(*art::findPlace("EmergencyCover"));
+        if (p == 2 && r.inside(cover)) continue;
         const plat::Pixel seen = shot.get(at.x + r.x + r.w / 2, at.y + r.y + r.h / 2);
         EXPECT_TRUE(seen == csm_test::kOffColour || seen == csm_test::kOnColour)
             << bank << "(" << place.index << ")";

@@ -59,6 +59,16 @@ TEST_F(StartupFixture, RaisesTheBackdropAndStandsAtTMinusSixMinutes) {
     EXPECT_FALSE(prog.frmTime.CLPChecker.Enabled());
 }
 
+TEST_F(StartupFixture, DrawsTheGimbalRateDigitsWhileFillingTheTables) {
+    Program prog(h.app(), "D:");
+    h.run([&] { prog.run(); }, 3 * kSecond, [&] { return prog.frmLunar.isLoaded(); });
+    int nonZero = 0;
+    for (const auto* t :
+         {&prog.S.YawRateDigits0, &prog.S.PitchRateDigits2, &prog.S.RollRateDigits3})
+        for (int16_t d : *t) nonZero += d != 0;
+    EXPECT_GT(nonZero, 0);
+}
+
 TEST_F(StartupFixture, AMixerThatWillNotOpenEndsTheProgramWithItsMessage) {
     h.backend().mixer().setOpenFails(true);
     Program prog(h.app(), "D:");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "art/csm_covers.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/text.h"
 
@@ -85,19 +86,6 @@ void toggle(Surface& s, bool on, Pixel accent) {
         fillDisc(s, cx, tipY, w * 0.13, rgb(105, 105, 110));
         fillRect(s, 5, h - 6, w - 10, 3, rgb(30, 30, 30));
     }
-}
-
-void cover(Surface& s, bool open, Pixel accent) {
-    const int w = s.width(), h = s.height();
-    if (open) {
-        toggle(s, false, accent);
-        fillRect(s, 0, 0, w, h / 5, rgb(190, 40, 30));
-        return;
-    }
-    s.fill(rgb(170, 35, 25));
-    plat::drawFrame3d(s, 0, 0, w, h, false);
-    for (int k = -h; k < w; k += 10) plat::drawLine(s, k, h - 3, k + h, 3, rgb(230, 190, 40), 3);
-    fillRect(s, w / 2 - 6, h - 12, 12, 6, rgb(60, 60, 60));
 }
 
 void lampButton(Surface& s, const std::string& legend, bool lit) {
@@ -340,12 +328,8 @@ Surface drawPicture(const PictureSpec& spec) {
     case Art::SwitchOn:
         toggle(s, true, spec.accent);
         break;
-    case Art::Cover:
-        cover(s, false, spec.accent);
-        break;
-    case Art::CoverOpen:
-        cover(s, true, spec.accent);
-        break;
+    case Art::CsmCover:
+        return art::drawCsmCover(static_cast<art::CoverPicture>(spec.seed));
     case Art::LampButton:
         lampButton(s, spec.caption, false);
         break;

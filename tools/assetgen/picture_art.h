@@ -10,8 +10,7 @@ namespace assetgen {
 enum class Art {
     SwitchOff,       // toggle down, unlit
     SwitchOn,        // toggle up, lit cap
-    Cover,           // a closed guard cover with hatching
-    CoverOpen,       // the guard lifted, the switch beneath visible
+    CsmCover,        // a CSM console cover as the console draws it; seed is the picture
     LampButton,      // a round push-button; caption is its legend
     LampButtonLit,   // the same, lit red
     AxisButton,      // the attitude-ball axis button, released

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "art/csm_covers.h"
+
 namespace assetgen {
 namespace {
 
@@ -64,12 +66,6 @@ constexpr Fixed kFixed[] = {
     {"D:\\panels\\radarlm\\lunastrp.bmp", 120, 600, Art::RadarStrip, "", 3},
     {"D:\\panels\\csm\\ASCENT.BMP", 160, 120, Art::Screen, "ASCENT TRACK", 11},
     {"D:\\panels\\csm\\Reentry.BMP", 160, 120, Art::Screen, "ENTRY TRACK", 12},
-    {"D:\\panels\\csm\\CSM1COVR.BMP", 48, 64, Art::Cover, "", 0},
-    {"D:\\PANELS\\CSM\\CSM1CVRB.BMP", 48, 64, Art::CoverOpen, "", 0},
-    {"D:\\panels\\csm\\CSM2COVR.BMP", 186, 93, Art::Cover, "", 0},
-    {"D:\\PANELS\\CSM\\CSM2CVRB.BMP", 186, 93, Art::CoverOpen, "", 0},
-    {"D:\\panels\\csm\\CSM1JETO.BMP", 183, 57, Art::CoverOpen, "", 0},
-    {"D:\\PANELS\\CSM\\CSM1JETC.BMP", 183, 57, Art::Cover, "", 0},
     {"D:\\PANELS\\CBUTTONS\\CSM1\\dlesabrt.BMP", 48, 48, Art::LampButton, "LES ABORT", 0},
     {"D:\\panels\\CBUTTONS\\csm1\\redles.BMP", 48, 48, Art::LampButtonLit, "LES ABORT", 0},
     {"D:\\panels\\camera\\1ENGINE.BMP", 160, 120, Art::CameraView, "ENGINE", 1},
@@ -112,6 +108,13 @@ std::vector<PictureSpec> allPictures() {
             out.push_back(
                 {stem + "C.BMP", kSwitchSide, kSwitchSide, Art::SwitchOn, "", cell, panel.accent});
         }
+    }
+    // The console's covers, as the console draws them.
+    for (int c = 0; c <= static_cast<int>(art::CoverPicture::SafetyOpen); ++c) {
+        const auto which = static_cast<art::CoverPicture>(c);
+        const plat::Surface picture = art::drawCsmCover(which);
+        out.push_back({"D:" + std::string(art::coverPicturePath(which)), picture.width(),
+                       picture.height(), Art::CsmCover, "", c, 0});
     }
     for (const auto& f : kFixed)
         out.push_back({f.path, f.width, f.height, f.art, f.caption, f.seed,
