@@ -164,6 +164,18 @@ void ConsoleFront::showRadarTracking(bool tracking) {
     csm_.radarData(6).setVisible(tracking);
 }
 
+std::optional<GimbalEntry> ConsoleFront::gimbalEntry() const {
+    if (csm()) return GimbalEntry{csm_.gimblerateX.Text(), csm_.gimblerateY.Text()};
+    if (lm()) return GimbalEntry{lm_.Grates(2).Caption(), lm_.Grates(0).Caption()};
+    return std::nullopt;
+}
+
+void ConsoleFront::showRejectedRates(const std::string& text) {
+    if (!csmPanel(2)) return;
+    csm_.GimbAData(2).setCaption(text);
+    csm_.GimbAData(5).setCaption(text);
+}
+
 void ConsoleFront::hideCentrePages(int count) {
     if (!csm()) return;
     const std::array<plat::Control*, kCentrePages> pages{

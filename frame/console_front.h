@@ -53,6 +53,10 @@ struct CautionLamps {
     int last;
 };
 
+struct GimbalEntry {
+    std::string x, y;
+};
+
 class ConsoleFront {
 public:
     ConsoleFront(const MissionState& S, frmTimeForm& time, frmLunarForm& csm, frmLanderForm& lm);
@@ -85,6 +89,11 @@ public:
     void showComputerStatus(int label, std::string text);
     // The target labels of the CSM radar page.
     void showRadarTracking(bool tracking);
+    // The gimbal rates as the console in front shows them entered, X and Y: the rate boxes of
+    // the CSM keypad, the rate labels of the LM (cell 2 X, cell 0 Y). None on the flight screen.
+    std::optional<GimbalEntry> gimbalEntry() const;
+    // The rejected-rates text on the gimbal page, with CSM panel 2 in front.
+    void showRejectedRates(const std::string& text);
     // Hides the first `count` of the CSM centre pages (all ten at most): the main breaker hides
     // the first seven, a page change all of them.
     void hideCentrePages(int count);

@@ -7,11 +7,7 @@
 #include "frame/program.h"
 #include "timeline/burn_tables.h"
 
-namespace timeline {
-
 namespace {
-
-constexpr int16_t kFlightScreen = 7;
 
 // floor(count * r) + 1 for a fresh r: 1..count.
 int16_t draw(Program& prog, int count) {
@@ -20,32 +16,44 @@ int16_t draw(Program& prog, int count) {
 
 } // namespace
 
-void ThrustDuration(Program& prog, int16_t /*Index*/) {
+using timeline::kDurationPicks;
+using timeline::kGimbalSets;
+using timeline::kThrustLevels;
+
+void Timeline::ThrustDuration(int16_t /*Index*/) {
+    Program& prog = prog_;
     MissionState& S = prog.S;
-    if (S.ConsoleView == kFlightScreen) return;
+    if (prog.front.flightScreen()) return;
     S.AssignedDurationPick = draw(prog, static_cast<int>(kDurationPicks.size()));
-    const DurationPick& pick = kDurationPicks[static_cast<size_t>(S.AssignedDurationPick - 1)];
+    const timeline::DurationPick& pick =
+        kDurationPicks[static_cast<size_t>(S.AssignedDurationPick - 1)];
     playSound(S, prog.sound, S.AssetDrive + std::string(pick.voice), 1, kPlayOnce);
     S.AssignedDuration = pick.seconds;
 }
 
-void ThrustPercent(Program& prog) {
+void Timeline::ThrustPercent() {
+    Program& prog = prog_;
     MissionState& S = prog.S;
-    if (S.ConsoleView == kFlightScreen) return;
+    if (prog.front.flightScreen()) return;
     S.AssignedThrustLevel = draw(prog, kThrustLevels);
     if (S.AssignedThrustLevel <= 0) S.AssignedThrustLevel = 1;
-    playSound(S, prog.sound, S.AssetDrive + thrustVoice(S.AssignedThrustLevel), 5, kPlayOnce);
-    S.AssignedThrustPercent = thrustPercent(S.AssignedThrustLevel);
+    playSound(S, prog.sound, S.AssetDrive + timeline::thrustVoice(S.AssignedThrustLevel), 5,
+              kPlayOnce);
+    S.AssignedThrustPercent = timeline::thrustPercent(S.AssignedThrustLevel);
 }
 
-void PlayGimbalSet(Program& prog) {
+void Timeline::PlayGimbalSet() {
+    Program& prog = prog_;
     MissionState& S = prog.S;
-    if (S.ConsoleView == kFlightScreen) return;
+    if (prog.front.flightScreen()) return;
     S.GimbalNoGoText = "NO GO";
     S.AssignedGimbalSet = draw(prog, static_cast<int>(kGimbalSets.size()));
-    playSound(S, prog.sound, S.HdAudioPath + std::string(gimbalSet(S.AssignedGimbalSet)->voice), 5,
+    playSound(S, prog.sound,
+              S.HdAudioPath + std::string(timeline::gimbalSet(S.AssignedGimbalSet)->voice), 5,
               kPlayOnce);
 }
+
+namespace timeline {
 
 void ConvertUThrst(MissionState& S) {
     const int16_t t = S.ThrottleSetting;

@@ -1,26 +1,16 @@
 #pragma once
-// The burn parameters mission control assigns by voice before each burn (a gimbal-rate set, a
-// duration, a thrust setting), the throttle's thrust level, the decorative rate digits, and the
-// checks the scripts and the confirming switches make against what the crew has set.
+// What the burn parameters need outside the timeline: the throttle's thrust level, which either
+// console's lever asks for after each move, and the decorative rate digits the start-up draws.
+// The assignments and the gimbal check are the timeline's (timeline/timeline.h).
 #include <cstdint>
 
 #include "frame/mission_state.h"
-
-class Program;
 
 namespace plat {
 class Random;
 }
 
 namespace timeline {
-
-// Assigns and announces a burn duration (channel 1). `Index` is a value the scripts pass and
-// nothing uses. Nothing is assigned while the flight screen is in front.
-void ThrustDuration(Program& prog, int16_t Index);
-// Assigns and announces a thrust setting (channel 5).
-void ThrustPercent(Program& prog);
-// Assigns and announces a gimbal-rate set (channel 5); "NO GO" becomes the rejected-rates text.
-void PlayGimbalSet(Program& prog);
 
 // ThrustLevel from ThrottleSetting: 10, 15 .. 105 give levels 1..20, anything else 0.
 void ConvertUThrst(MissionState& S);

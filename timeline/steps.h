@@ -25,6 +25,8 @@ class Control;
 
 namespace timeline {
 
+enum class BurnAttempt { Ignite, Retry, Aborted };
+
 class Step {
 public:
     explicit Step(Program& prog) : prog_(prog) {}
@@ -67,6 +69,16 @@ public:
     void clear(SwitchRef sw);
     // A press as the crew would make it, through the console's press protocol.
     void press(SwitchRef sw);
+
+    // The burn checks: a duration or thrust the crew has not set to the assigned value ends
+    // the mission (death 4); the rest of the step still runs.
+    void checkDurationSet();
+    void checkThrustSet();
+    // The ignition test that ends a course correction: with the burn configuration found and
+    // the engine breaker on, the engine may ignite (the script lights it); otherwise the burn is
+    // tried once more from `retryClock`, and a second failure aborts it (MissionPhase 10, the
+    // abort announced). (timeline/burn_checks.cpp)
+    BurnAttempt ignitionTest(int16_t retryClock);
 
     // *GNCS picture n*: the CSM guidance screen shows cell n of GNCSPictures.
     void gncsPicture(int16_t n);

@@ -51,6 +51,17 @@ public:
     void PlayRadioFreq();
     void UpdateRadioChat();
 
+    // --- Burn parameters (timeline/burn_parameters.cpp, timeline/burn_checks.cpp) -------------
+    // Mission control assigns and announces a burn duration (channel 1; `Index` is a value the
+    // scripts pass and nothing uses), a thrust setting (channel 5) or a gimbal-rate set
+    // (channel 5). Nothing is assigned while the flight screen is in front.
+    void ThrustDuration(int16_t Index);
+    void ThrustPercent();
+    void PlayGimbalSet();
+    // Judges the gimbal rates the crew entered on the console in front against the assigned
+    // set; rates that do not match end the mission as the burn of GimbalBurnIndex decides.
+    void UpdateGimbal();
+
 private:
     Program& prog_;
     int16_t replyPolls_ = 0; // polls of the current reply wait that found no answer

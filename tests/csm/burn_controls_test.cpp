@@ -269,8 +269,9 @@ TEST_F(BurnControls, TheKeypadScreenShowsEveryKey) {
     csm().csminput_Click(12);
     prog->frmTime.TopperOn(3);
     const plat::Surface& shot = h.app().composite();
-    if (const char* dir = std::getenv("TAUREL_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("TAUREL_SCREENSHOT_DIR")) {
         EXPECT_TRUE(h.screenshot(std::string(dir) + "/csm-keypad.png"));
+    }
     for (int k = 0; k <= 13; ++k) {
         const plat::Image& key = csm().csminput(k);
         const plat::Rect at = key.desktopRectPx();

@@ -18,7 +18,7 @@ struct BurnParameters : timeline_test::TimelineFixture {
 TEST_F(BurnParameters, ADurationIsOneOfTheFourAndIsAnnouncedOnChannelOne) {
     std::set<int16_t> seen;
     for (int n = 0; n < 60; ++n) {
-        timeline::ThrustDuration(*prog, 45);
+        prog->timeline.ThrustDuration(45);
         const int16_t pick = S().AssignedDurationPick;
         ASSERT_GE(pick, 1);
         ASSERT_LE(pick, 4);
@@ -33,7 +33,7 @@ TEST_F(BurnParameters, ADurationIsOneOfTheFourAndIsAnnouncedOnChannelOne) {
 TEST_F(BurnParameters, AThrustSettingIsALevelOfFivePercentAnnouncedOnChannelFive) {
     std::set<int16_t> levels;
     for (int n = 0; n < 400; ++n) {
-        timeline::ThrustPercent(*prog);
+        prog->timeline.ThrustPercent();
         const int16_t level = S().AssignedThrustLevel;
         ASSERT_GE(level, 1);
         ASSERT_LE(level, 20);
@@ -48,7 +48,7 @@ TEST_F(BurnParameters, AGimbalSetIsAssignedAndAnnouncedAndRejectedRatesWillReadN
     EXPECT_EQ(S().GimbalNoGoText, "");
     std::set<int16_t> sets;
     for (int n = 0; n < 200; ++n) {
-        timeline::PlayGimbalSet(*prog);
+        prog->timeline.PlayGimbalSet();
         const int16_t set = S().AssignedGimbalSet;
         ASSERT_GE(set, 1);
         ASSERT_LE(set, 7);
@@ -62,9 +62,9 @@ TEST_F(BurnParameters, AGimbalSetIsAssignedAndAnnouncedAndRejectedRatesWillReadN
 TEST_F(BurnParameters, NothingIsAssignedOrHeardWithTheFlightScreenInFront) {
     S().ConsoleView = 7;
     const size_t before = mixerCalls();
-    timeline::ThrustDuration(*prog, 1);
-    timeline::ThrustPercent(*prog);
-    timeline::PlayGimbalSet(*prog);
+    prog->timeline.ThrustDuration(1);
+    prog->timeline.ThrustPercent();
+    prog->timeline.PlayGimbalSet();
     EXPECT_EQ(S().AssignedDuration, 0);
     EXPECT_EQ(S().AssignedThrustPercent, 0);
     EXPECT_EQ(S().AssignedGimbalSet, 0);
@@ -77,9 +77,9 @@ TEST_F(BurnParameters, AssignmentsLeaveTheCrewsFlagsAsTheControlsLastSetThem) {
     S().DurationSetOK = -1;
     S().GimbalRatesOK = -1;
     S().EnteredGimbalSet = 4;
-    timeline::ThrustDuration(*prog, 3);
-    timeline::ThrustPercent(*prog);
-    timeline::PlayGimbalSet(*prog);
+    prog->timeline.ThrustDuration(3);
+    prog->timeline.ThrustPercent();
+    prog->timeline.PlayGimbalSet();
     EXPECT_EQ(S().ThrustSetOK, -1);
     EXPECT_EQ(S().DurationSetOK, -1);
     EXPECT_EQ(S().GimbalRatesOK, -1);
