@@ -20,6 +20,8 @@ void frmLunarForm::bindCovers() {
     csm1jett.onClick = [this] { csm1jett_Click(); };
     ECovr2.onClick = [this] { ECovr2_Click(); };
     EmergencyCover.onClick = [this] { EmergencyCover_Click(); };
+    lesabort.onClick = [this] { lesabort_Click(); };
+    imgMAlarm.onClick = [this] { imgMAlarm_Click(); };
 }
 
 void frmLunarForm::csm1jett_Click() {

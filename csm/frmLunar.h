@@ -174,7 +174,25 @@ public:
     void EmergencyCover_Click();
     void bindCovers();
 
+    // --- The launch-escape button, the master alarm and the service-module jettison
+    // (csm/escape_and_alarm.cpp)
+    // Jettisons the escape tower at the right moment of the launch; otherwise aborts or ends
+    // the mission.
+    void lesabort_Click();
+    // Acknowledges the caution lamps (a lamp test's end turns them all off) and silences the
+    // alarm tone.
+    void imgMAlarm_Click();
+    // The service module is gone: its switches off, its gauges hidden, every lamp tested.
+    void SPSJett();
+
 private:
+    // Panel 1 (csm/panel1_effects.cpp): the velocity display, the stage jettisons, the engine
+    // group.
+    void velocityDisplay(int16_t Index, bool turnedOn);
+    void stageJettison(int16_t Index);
+    void engineCommand(int16_t Index, bool turnedOn);
+    // The switch goes off with its off picture, without its effect.
+    void forceOff(int16_t panel, int16_t Index);
     void placeControls();
     void showDesignFaces();
     void showLitLamps();

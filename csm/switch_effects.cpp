@@ -1,9 +1,6 @@
 // Each CSM panel's own switch effects, run by the press protocol once the switch's cell and
-// picture are set. A switch without a case only toggles.
+// picture are set. A switch without a case only toggles. Panel 1's are in csm/panel1_effects.cpp.
 #include "csm/frmLunar.h"
-
-// Panel 1's effects (launch vehicle, engines, guidance) arrive with the panel-1 switches.
-void frmLunarForm::CSMPanel1Effect(int16_t /*Index*/, bool /*turnedOn*/) {}
 
 // Panel 2's effects (power, computers, display pages, radio bands) arrive with the panel-2
 // switches.
