@@ -11,6 +11,23 @@ constexpr const char* kPlayer = "\\avi\\clipshow.exe";
 constexpr const char* kAviFolder = "\\avi\\";
 constexpr int kArrow = 1, kCross = 2;
 
+// A player still running this long after its start is taken as hung and ended, so the mission
+// goes on; every clip of the mission lasts well under a tenth of it.
+constexpr int64_t kClipPlayerLimitMicros = 180'000'000;
+
+// Waits, the program running on, until the player has exited or outlived the limit. A player
+// left behind because the program ends during the wait is ended too.
+void waitForPlayer(plat::Application& app, int handle) {
+    plat::Processes& processes = app.platform().processes;
+    struct EndLeftBehind {
+        plat::Processes& processes;
+        int handle;
+        ~EndLeftBehind() { processes.stop(handle); }
+    } endLeftBehind{processes, handle};
+    const int64_t limit = app.now() + kClipPlayerLimitMicros;
+    while (handle != 0 && processes.running(handle) && app.now() < limit) app.doEvents();
+}
+
 // Keeps the clip depth right however the wait is left (the program may end inside it).
 struct ClipDepth {
     int& depth;
@@ -31,7 +48,7 @@ void frmTimeForm::PlayAVI(const std::string& AviFName, int16_t /*PauseTime*/) {
 
     // A clip asked for while another plays waits for it to end; the first clip's call then
     // brings everything back.
-    while (playerHandle_ != 0 && platform.processes.running(playerHandle_)) app.doEvents();
+    waitForPlayer(app, playerHandle_);
 
     // 1-4
     S.PlayerWindow = 0;
@@ -52,7 +69,7 @@ void frmTimeForm::PlayAVI(const std::string& AviFName, int16_t /*PauseTime*/) {
     playerHandle_ = handle;
 
     // 7
-    while (handle != 0 && platform.processes.running(handle)) app.doEvents();
+    waitForPlayer(app, handle);
     playerHandle_ = 0;
     if (!outermost) return;
 

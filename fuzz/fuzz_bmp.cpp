@@ -1,7 +1,6 @@
 // libFuzzer target for the BMP decoder: any input must be refused or decoded, never crash, and
 // a decoded picture must respect the size limits.
-//   cmake -S . -B build-fuzz -DMISSION_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-//         -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address   (coverage inside the library)
+// Built as the CMake file's fuzz section says (with coverage inside the library):
 //   cmake --build build-fuzz --target fuzz_bmp && ./build-fuzz/fuzz_bmp -max_total_time=30
 #include <cstddef>
 #include <cstdint>

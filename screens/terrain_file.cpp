@@ -1,7 +1,8 @@
 #include "screens/terrain_file.h"
 
 #include <array>
-#include <fstream>
+
+#include "platform/system/host_files.h"
 
 namespace {
 
@@ -108,12 +109,11 @@ int loadTerrainFile(const std::optional<std::string>& hostPath, TerrainGrid& gri
     grid.clear();
     TerrainReader reader(grid);
     if (hostPath) {
-        std::ifstream in(*hostPath, std::ios::binary);
+        const plat::RegularFile in(*hostPath);
         std::array<char, 64 * 1024> buffer{};
         std::size_t total = 0;
-        while (in && !reader.full() && total < kMaxTerrainBytes) {
-            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            const auto got = static_cast<std::size_t>(in.gcount());
+        while (in.ok() && !reader.full() && total < kMaxTerrainBytes) {
+            const std::size_t got = in.readAt(total, buffer.data(), buffer.size());
             if (got == 0) break;
             const std::size_t take = std::min(got, kMaxTerrainBytes - total);
             reader.feed(std::string_view(buffer.data(), take));

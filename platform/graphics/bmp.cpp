@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/system/host_files.h"
+
 namespace plat {
 
 namespace {
@@ -116,6 +118,11 @@ std::optional<BmpInfo> checkHeader(const uint8_t* data, size_t size) {
     if (compression == kBiRle8 || compression == kBiRle4) {
         // Compressed data has no size known in advance; the declared one must lie in the file.
         if (offBits + sizeImage > size) return std::nullopt;
+        // Escapes can skip whole rows in two bytes, so a tiny file could declare the largest
+        // picture: its decoded size is bounded by what it holds.
+        const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+        if (pixels > kRleFreePixels && pixels > kRleMaxPixelsPerByte * (size - offBits))
+            return std::nullopt;
     } else {
         const uint64_t rowBytes = ((static_cast<uint64_t>(width) * bits + 31) / 32) * 4;
         if (offBits + rowBytes * static_cast<uint64_t>(height) > size) return std::nullopt;
@@ -205,19 +212,10 @@ std::optional<Surface> decodeBmp(const uint8_t* data, size_t size) {
 }
 
 std::optional<Surface> loadBmpFile(const std::string& hostPath) {
-    std::FILE* f = std::fopen(hostPath.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
-    std::vector<uint8_t> bytes;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long length = ok ? std::ftell(f) : -1;
-    ok = ok && length > 0 && static_cast<unsigned long>(length) <= kMaxBmpFileBytes &&
-         std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(length));
-        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    }
-    std::fclose(f);
-    if (!ok) return std::nullopt;
+    const RegularFile file(hostPath);
+    if (!file.ok() || file.size() == 0 || file.size() > kMaxBmpFileBytes) return std::nullopt;
+    std::vector<uint8_t> bytes(file.size());
+    if (file.readAt(0, bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
     return decodeBmp(bytes.data(), bytes.size());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/headless/harness.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/graphics/bmp.h"
 #include "platform/toolkit/control.h"
@@ -20,20 +21,27 @@ Harness::~Harness() {
 }
 
 void Harness::at(int64_t micros, std::function<void()> action) {
-    auto pos = std::upper_bound(timed_.begin(), timed_.end(), micros,
-                                [](int64_t t, const Timed& e) { return t < e.micros; });
-    timed_.insert(pos, Timed{micros, std::move(action)});
+    timed_.emplace(micros, std::move(action));
 }
 
 void Harness::when(std::function<bool()> condition, std::function<void()> action) {
     conditions_.push_back({std::move(condition), std::move(action)});
 }
 
-// Each action is taken off its list before it runs: it may pump, and so re-enter here.
+// Each action is taken off its list before it runs: it may pump, and so re-enter here. Fired
+// conditions are dropped once no pass is running any more, so they cost nothing afterwards.
 void Harness::onPass() {
+    ++passDepth_;
+    struct Leave {
+        Harness& h;
+        ~Leave() {
+            if (--h.passDepth_ == 0)
+                std::erase_if(h.conditions_, [](const Conditional& c) { return c.done; });
+        }
+    } leave{*this};
     const int64_t t = now();
-    while (!timed_.empty() && timed_.front().micros <= t) {
-        auto action = std::move(timed_.front().action);
+    while (!timed_.empty() && timed_.begin()->first <= t) {
+        auto action = std::move(timed_.begin()->second);
         timed_.erase(timed_.begin());
         action();
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
 
     // Runs `action` in the first pass at or after virtual time `micros`.
     void at(int64_t micros, std::function<void()> action);
-    // Runs `action` once, in the first pass in which `condition` holds (checked every pass).
+    // Runs `action` once, in the first pass in which `condition` holds (checked every pass until
+    // then, and never again after).
     void when(std::function<bool()> condition, std::function<void()> action);
 
     // Pumps until `micros` of virtual time have passed.
@@ -87,10 +89,6 @@ public:
     bool screenshot(const std::string& pngPath);
 
 private:
-    struct Timed {
-        int64_t micros;
-        std::function<void()> action;
-    };
     struct Conditional {
         std::function<bool()> condition;
         std::function<void()> action;
@@ -102,8 +100,9 @@ private:
 
     HeadlessBackend backend_;
     Application app_;
-    std::vector<Timed> timed_; // sorted by time
+    std::multimap<int64_t, std::function<void()>> timed_; // equal times in the order given
     std::vector<Conditional> conditions_;
+    int passDepth_ = 0; // onPass may be re-entered by an action that pumps
     int hookId_ = 0;
     size_t acknowledgedBoxes_ = 0;
 };

@@ -30,6 +30,12 @@ int ScriptedProcesses::start(const std::string& program, const std::vector<std::
     return handle;
 }
 
+void ScriptedProcesses::stop(int handle) {
+    if (!running(handle)) return;
+    trace_.add(clock_.nowMicros(), processStopTrace(handle));
+    end(handle);
+}
+
 bool ScriptedProcesses::running(int handle) {
     auto it = runs_.find(handle);
     if (it == runs_.end() || it->second.ended) return false;

@@ -40,6 +40,8 @@ public:
     int start(const std::string& program, const std::vector<std::string>& args,
               const std::string& workingDir) override;
     bool running(int handle) override;
+    // Ends a running process, as end() does, and traces it.
+    void stop(int handle) override;
 
     const std::vector<Start>& starts() const { return starts_; }
 

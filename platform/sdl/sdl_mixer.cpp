@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include "platform/sound/mixer_trace.h"
+#include "platform/sound/wav_info.h"
+#include "platform/system/host_files.h"
 
 namespace plat {
 
@@ -12,6 +14,18 @@ namespace {
 // Small buffers keep switch clicks close to the press.
 constexpr int kBufferFrames = 1024;
 constexpr int kRates[] = {44100, 22050};
+
+// The file is read once, as a regular file only, and the mixer library sees it only when it
+// passes the check the headless mixer applies too: a hostile header (a 1 Hz rate, a lying size)
+// never reaches the decoder or the resampler.
+Mix_Chunk* loadChecked(const std::string& hostPath) {
+    const std::optional<std::string> bytes = readRegularFile(hostPath, kMaxWavFileBytes + 1);
+    if (!bytes) return nullptr;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
+    if (!checkWav(data, bytes->size())) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    return source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+}
 
 } // namespace
 
@@ -76,7 +90,7 @@ bool SdlMixer::play(int channel, const std::string& hostPath, bool loop) {
     }
     Mix_HaltChannel(channel);
     release(channel);
-    Mix_Chunk* chunk = Mix_LoadWAV(hostPath.c_str());
+    Mix_Chunk* chunk = loadChecked(hostPath);
     if (chunk == nullptr) {
         traceSound(trace_, clock_, soundPlayLine(channel, hostPath, loop, false));
         return false;

@@ -1,10 +1,13 @@
 #include "platform/system/posix_processes.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/system/clock.h"
@@ -58,6 +61,9 @@ int PosixProcesses::spawn(const std::string& program, const std::vector<std::str
     if (!fa.ok) return 0;
     if (posix_spawn_file_actions_addopen(&fa.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) != 0)
         return 0;
+    // Font files, the trace, the display's sockets: nothing of ours goes to another program,
+    // whether or not it was opened close-on-exec.
+    if (posix_spawn_file_actions_addclosefrom_np(&fa.actions, STDERR_FILENO + 1) != 0) return 0;
     if (!workingDir.empty() &&
         posix_spawn_file_actions_addchdir_np(&fa.actions, workingDir.c_str()) != 0)
         return 0;
@@ -70,9 +76,15 @@ int PosixProcesses::spawn(const std::string& program, const std::vector<std::str
     for (std::string& s : argvStrings) argv.push_back(s.data());
     argv.push_back(nullptr);
 
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) return 0;
+    const bool grouped = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP) == 0 &&
+                         posix_spawnattr_setpgroup(&attributes, 0) == 0;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &fa.actions, nullptr, argv.data(), environ) != 0)
-        return 0;
+    const bool spawned = grouped && posix_spawn(&pid, program.c_str(), &fa.actions, &attributes,
+                                                argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    if (!spawned) return 0;
     int handle = ++lastHandle_;
     live_[handle] = pid;
     return handle;
@@ -88,6 +100,30 @@ bool PosixProcesses::running(int handle) {
     // Exited, or no longer our child (already reaped elsewhere): either way it is gone.
     live_.erase(it);
     return false;
+}
+
+void PosixProcesses::stop(int handle) {
+    auto it = live_.find(handle);
+    if (it == live_.end()) return;
+    const pid_t pid = it->second;
+    live_.erase(it);
+    if (trace_) trace_->add(clock_ ? clock_->nowMicros() : 0, processStopTrace(handle));
+    ::kill(-pid, SIGTERM);
+    bool reaped = false;
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::microseconds(kStopGraceMicros);
+    while (!reaped && std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        reaped = ::waitpid(pid, &status, WNOHANG) != 0;
+        if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // Whatever of the group is left (the player a script started, a child deaf to the request)
+    // goes now.
+    ::kill(-pid, SIGKILL);
+    while (!reaped) {
+        int status = 0;
+        reaped = ::waitpid(pid, &status, 0) >= 0 || errno != EINTR;
+    }
 }
 
 } // namespace plat

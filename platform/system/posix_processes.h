@@ -1,6 +1,7 @@
 #pragma once
 // Processes on a POSIX host: posix_spawn with an argument vector (no shell ever parses the
-// arguments), stdin from /dev/null, stdout and stderr shared with this program. Handles count
+// arguments), stdin from /dev/null, stdout and stderr shared with this program, no other
+// descriptor inherited. Handles count
 // up from 1 and are never reused, so a handle whose process was reaped stays "not running"
 // even when the system later reuses its process id.
 #include "platform/system/process.h"
@@ -29,6 +30,11 @@ public:
               const std::string& workingDir) override;
     // Reaps the process once it has exited.
     bool running(int handle) override;
+    // Each child leads a process group of its own, so a player script and the player it runs
+    // end together: asked to terminate, then killed if still there after kStopGraceMicros.
+    void stop(int handle) override;
+
+    static constexpr int64_t kStopGraceMicros = 500'000;
 
 private:
     int spawn(const std::string& program, const std::vector<std::string>& args,

@@ -15,4 +15,8 @@ std::string processStartTrace(const std::string& program, const std::vector<std:
     return what + " in " + quoted(workingDir) + " -> " + std::to_string(handle);
 }
 
+std::string processStopTrace(int handle) {
+    return "process stop " + std::to_string(handle);
+}
+
 } // namespace plat

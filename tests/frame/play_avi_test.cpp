@@ -170,4 +170,32 @@ TEST_F(PlayAviTest, AClipAskedForWhileOnePlaysWaitsAndTheMixerReopensOnce) {
     EXPECT_EQ(prog->S.ClockRunning, 1);
 }
 
+// A player that never exits is ended after the limit and the mission comes back as after any
+// clip; one still running when the program ends is ended with it.
+TEST_F(PlayAviTest, AHungPlayerIsEndedAndTheMissionGoesOn) {
+    auto& processes = h.backend().processes();
+    processes.addProgram(player, plat::ScriptedProcesses::kUntilEnded);
+    const int64_t start = h.now();
+    prog->frmTime.PlayAVI("success\\shot41.avi", 3);
+    const int handle = prog->S.PlayerProcessId;
+    ASSERT_NE(handle, 0);
+    EXPECT_FALSE(processes.running(handle));
+    EXPECT_GE(h.now() - start, 60 * kSecond) << "a slow player is given a generous time";
+    EXPECT_LT(h.now() - start, 600 * kSecond);
+    EXPECT_EQ(prog->S.ClockRunning, 1);
+    EXPECT_TRUE(h.backend().mixer().isOpen());
+    EXPECT_TRUE(prog->frmLunar.topmost());
+
+    h.at(h.now() + kSecond, [&] { h.app().end(); });
+    EXPECT_THROW(prog->frmTime.PlayAVI("success\\shot42.avi", 3), plat::ProgramEnd);
+    const int second = prog->S.PlayerProcessId;
+    ASSERT_NE(second, handle);
+    EXPECT_FALSE(processes.running(second));
+    int stops = 0;
+    for (const auto& e : h.backend().trace().entries())
+        stops += e.what == "process stop " + std::to_string(handle) ||
+                 e.what == "process stop " + std::to_string(second);
+    EXPECT_EQ(stops, 2);
+}
+
 } // namespace

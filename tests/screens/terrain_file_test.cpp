@@ -1,5 +1,6 @@
 // The terrain file is outside input: good, short, huge and garbage files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -76,6 +77,9 @@ TEST(TerrainFile, AMissingOrShortFileLeavesZerosAndALoadClearsTheLastTerrain) {
     EXPECT_EQ(loadTerrainFile(std::nullopt, grid), 0);
     EXPECT_EQ(loadTerrainFile(folder.path().string() + "/none.dat", grid), 0);
     EXPECT_EQ(loadTerrainFile(folder.path().string(), grid), 0); // a folder, not a file
+    const std::string fifo = folder.path().string() + "/fifo.dat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(loadTerrainFile(fifo, grid), 0); // at once, though no writer ever comes
     EXPECT_EQ(grid.height(0, 0), 0);
     EXPECT_EQ(grid.mark(kSiteRow, kSiteColumn), -1);
 }

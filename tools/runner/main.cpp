@@ -1,9 +1,9 @@
 // taurel9-runner: runs the program on the headless backend, driven by a crew script, and prints
 // the trace: "<virtual seconds> <mission clock or -> <effect>".
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -32,7 +32,9 @@ constexpr const char* kUsage =
     "  type <form> <control> <text> | key <code> | scroll <form> <control> [index] <value> |\n"
     "  joystick <x> <y> <buttons> | dismiss | close | screenshot <file>\n"
     "Each command is traced as \"crew <command>\" when it is carried out.\n"
-    "Exit status: 0 run finished, 2 bad arguments or script.\n";
+    "Exit status: 0 run finished, 2 bad arguments or script, or a command that could not be\n"
+    "carried out (an unknown form, control or index, a hidden control, a failed screenshot,\n"
+    "a dismiss with no box): each is reported with its line number and the run goes on.\n";
 
 struct Options {
     uint32_t seed = 1;
@@ -42,29 +44,33 @@ struct Options {
     std::string commandLine = "D:";
 };
 
+// A whole argument as a number within [lo, hi]: nothing before or after it.
+template <typename T> bool argNumber(const char* text, T lo, T hi, T& out) {
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, out);
+    return error == std::errc() && stop == end && out >= lo && out <= hi;
+}
+
 std::optional<Options> parseArgs(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
-        try {
-            if (a == "--seed" && hasValue)
-                o.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
-            else if (a == "--limit" && hasValue)
-                o.limitSeconds = std::stod(argv[++i]);
-            else if (a == "--screenshot" && hasValue)
-                o.screenshot = argv[++i];
-            else if (a == "--command-line" && hasValue)
-                o.commandLine = argv[++i];
-            else if (a.rfind("--", 0) == 0 || !o.script.empty())
-                return std::nullopt;
-            else
-                o.script = a;
-        } catch (...) {
-            return std::nullopt;
-        }
+        bool good = true;
+        if (a == "--seed" && hasValue)
+            good = argNumber<uint32_t>(argv[++i], 0, UINT32_MAX, o.seed);
+        else if (a == "--limit" && hasValue)
+            good = argNumber<double>(argv[++i], 1e-6, plat::kMaxCrewRunSeconds, o.limitSeconds);
+        else if (a == "--screenshot" && hasValue)
+            o.screenshot = argv[++i];
+        else if (a == "--command-line" && hasValue)
+            o.commandLine = argv[++i];
+        else if (a.rfind("--", 0) == 0 || !o.script.empty())
+            good = false;
+        else
+            o.script = a;
+        if (!good) return std::nullopt;
     }
-    if (!(o.limitSeconds > 0)) return std::nullopt;
     return o;
 }
 
@@ -78,12 +84,12 @@ int main(int argc, char** argv) {
     }
     plat::CrewScript script;
     if (!options->script.empty()) {
-        std::ifstream in(options->script);
-        if (!in) {
-            std::fprintf(stderr, "cannot read %s\n", options->script.c_str());
+        auto read = plat::readCrewScriptFile(options->script, options->limitSeconds);
+        if (!read) {
+            std::fprintf(stderr, "cannot read %s (not a regular file?)\n", options->script.c_str());
             return 2;
         }
-        script = plat::parseCrewScript(in);
+        script = std::move(*read);
         if (!script.errors.empty()) {
             for (const auto& e : script.errors)
                 std::fprintf(stderr, "%s: %s\n", options->script.c_str(), e.c_str());
@@ -94,15 +100,22 @@ int main(int argc, char** argv) {
     plat::Harness h(options->seed);
     h.backend().drives() = plat::DriveMap::fromEnvironment(plat::programFolder());
     runner::Run program = runner::makeRun(h.app(), options->commandLine);
-    plat::scheduleCrewScript(h, script, program.missionClock);
+    bool troubled = false;
+    plat::scheduleCrewScript(h, script, program.missionClock, [&](const std::string& problem) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", options->script.c_str(), problem.c_str());
+        troubled = true;
+    });
     plat::TraceWriter printer(h.backend().trace(), stdout, program.missionClock);
     h.app().addPassHook([&] { printer.flush(); });
 
     const auto outcome = h.run(program.main, static_cast<int64_t>(options->limitSeconds * 1e6));
-    if (!options->screenshot.empty() && !h.screenshot(options->screenshot))
+    if (!options->screenshot.empty() && !h.screenshot(options->screenshot)) {
         std::fprintf(stderr, "cannot write %s\n", options->screenshot.c_str());
+        troubled = true;
+    }
     printer.flush();
     if (outcome == plat::Harness::Outcome::LimitReached)
         std::printf("%.3f - limit reached\n", h.now() / 1e6);
-    return 0;
+    return troubled ? 2 : 0;
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <random>
+#include <sys/stat.h>
 
 #include "gfx_test_util.h"
 
@@ -306,8 +307,45 @@ TEST(Bmp, LoadMissingOrEmptyFileFails) {
     writeAll(dir.file("empty.bmp"), {});
     EXPECT_FALSE(loadBmpFile(dir.file("empty.bmp")));
     EXPECT_FALSE(loadBmpFile(dir.path().string())); // a folder
+    // A FIFO with no writer is refused at once instead of blocking the start-up.
+    ASSERT_EQ(mkfifo(dir.file("fifo.bmp").c_str(), 0600), 0);
+    EXPECT_FALSE(loadBmpFile(dir.file("fifo.bmp")));
     writeAll(dir.file("good.bmp"), good8());
     EXPECT_TRUE(loadBmpFile(dir.file("good.bmp")));
+}
+
+// An RLE8 picture that ends every row at once: a few bytes for any size.
+std::vector<uint8_t> blankRle8(int width, int height) {
+    std::vector<uint8_t> data;
+    for (int row = 0; row + 1 < height; ++row) data.insert(data.end(), {0, 0});
+    data.insert(data.end(), {0, 1});
+    return makeBmp(width, height, 8, 1, {0x000000, 0xFFFFFF}, {data}, 2);
+}
+
+// A small compressed file cannot declare a huge picture; a full screen stays free, and so does
+// any picture its data could really describe.
+TEST(Bmp, CompressedPicturesAreBoundedByTheirData) {
+    struct Case {
+        int width, height;
+        bool decodes;
+    };
+    for (const Case& c : {Case{640, 480, true}, Case{1024, 512, true}, Case{4096, 4096, false},
+                          Case{1024, 1024, false}}) {
+        EXPECT_EQ(decode(blankRle8(c.width, c.height)).has_value(), c.decodes)
+            << c.width << " x " << c.height << ", " << blankRle8(c.width, c.height).size()
+            << " bytes";
+    }
+    // 2048 x 2048 in runs of 255 pixels: the data a real picture of that size needs.
+    std::vector<uint8_t> runs;
+    for (int row = 0; row < 2048; ++row) {
+        for (int x = 0; x + 255 <= 2048; x += 255) runs.insert(runs.end(), {255, 1});
+        runs.insert(runs.end(), {2048 % 255, 0, 0, 0});
+    }
+    runs.insert(runs.end(), {0, 1});
+    const auto full = decode(makeBmp(2048, 2048, 8, 1, {0x000000, 0xFFFFFF}, {runs}, 2));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->get(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(full->get(2047, 2047), 0xFF000000u);
 }
 
 namespace {

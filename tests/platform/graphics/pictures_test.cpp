@@ -35,3 +35,33 @@ TEST(PictureCache, CachesByPathAndDoesNotCacheFailures) {
     EXPECT_EQ(first->width(), 3); // held pictures stay valid
     EXPECT_NE(cache.load(a), first);
 }
+
+// Past its budget the cache forgets the picture used longest ago; one still shown stays valid.
+TEST(PictureCache, ForgetsTheLeastRecentlyUsedPastItsBudget) {
+    TempDir dir("budget");
+    const size_t onePicture = 10 * 10 * sizeof(Pixel);
+    PictureCache cache(2 * onePicture);
+    std::vector<std::string> paths;
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        paths.push_back(dir.file(name));
+        ASSERT_TRUE(saveBmpFile(pattern(10, 10), paths.back()));
+    }
+    const Picture a = cache.load(paths[0]);
+    const Picture b = cache.load(paths[1]);
+    EXPECT_EQ(cache.bytes(), 2 * onePicture);
+    EXPECT_EQ(cache.load(paths[0]), a); // a is now the more recent
+    const Picture c = cache.load(paths[2]);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.bytes(), 2 * onePicture);
+    EXPECT_EQ(cache.load(paths[0]), a);
+    EXPECT_EQ(cache.load(paths[2]), c);
+    EXPECT_EQ(b->width(), 10);          // still valid for whoever shows it
+    EXPECT_NE(cache.load(paths[1]), b); // decoded again
+
+    // A picture larger than the whole budget is still kept while it is the latest.
+    PictureCache tiny(onePicture / 2);
+    const Picture big = tiny.load(paths[0]);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(tiny.load(paths[0]), big);
+    EXPECT_EQ(tiny.size(), 1u);
+}

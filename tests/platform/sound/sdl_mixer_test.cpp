@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
+#include "platform/sound/recording_mixer.h"
 #include "platform/system/trace.h"
 #include "tests/platform/sound/manual_clock.h"
 #include "tests/platform/sound/wav_fixture.h"
@@ -167,6 +169,31 @@ TEST_F(SdlMixerTest, TracesCallsAtTheClocksTime) {
         {2000, "sound close"},
     };
     EXPECT_EQ(lines, expected);
+}
+
+} // namespace
+} // namespace plat
+
+namespace plat {
+namespace {
+
+// Both mixers run the same check, so what a test hears headless is what a player hears.
+TEST_F(SdlMixerTest, RefusesWhatTheHeadlessMixerRefuses) {
+    SdlMixer real;
+    RecordingMixer headless;
+    ASSERT_TRUE(real.open());
+    ASSERT_TRUE(headless.open());
+    for (const NamedBytes& c : refusedWavs()) {
+        const std::string path = dir.file("hostile.wav", c.bytes);
+        EXPECT_FALSE(real.play(3, path, false)) << c.name;
+        EXPECT_FALSE(headless.play(3, path, false)) << c.name;
+    }
+    const std::string fifo = (dir.path() / "fifo.wav").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(real.play(3, fifo, false));
+    EXPECT_FALSE(headless.play(3, fifo, false));
+    EXPECT_TRUE(real.play(3, tone, false));
+    EXPECT_TRUE(headless.play(3, tone, false));
 }
 
 } // namespace

@@ -52,6 +52,50 @@ std::string sineWav(const WavSpec& spec) {
     return riff(chunk("fmt ", fmtBody(spec)) + chunk("data", sineSamples(spec)));
 }
 
+std::vector<NamedBytes> refusedWavs() {
+    const WavSpec spec{1, 1, 22050, 16, 50};
+    const std::string fmt = chunk("fmt ", fmtBody(spec));
+    const std::string samples = sineSamples(spec);
+    const std::string data = chunk("data", samples);
+    auto withFmt = [&](auto change) {
+        WavSpec s = spec;
+        change(s);
+        return riff(chunk("fmt ", fmtBody(s)) + chunk("data", samples));
+    };
+    // The fmt body with one 16-bit field (at `at`) overwritten.
+    auto fmtField = [&](size_t at, uint16_t value) {
+        std::string body = fmtBody(spec);
+        body.replace(at, 2, le16(value));
+        return riff(chunk("fmt ", body) + data);
+    };
+    std::string lyingData =
+        riff(fmt + "data" + le32(static_cast<uint32_t>(samples.size() + 2)) + samples);
+    return {
+        {"empty", ""},
+        {"text", "this is not a sound at all, just some words"},
+        {"riff of another form", riff(fmt + data, "AVI ")},
+        {"short riff header", "RIFF" + le32(16) + "WAV"},
+        {"no fmt chunk", riff(data)},
+        {"no data chunk", riff(fmt)},
+        {"data before fmt", riff(data + fmt)},
+        {"fmt too short", riff(chunk("fmt ", fmtBody(spec).substr(0, 10)) + data)},
+        {"fmt cut by end of file", riff(fmt).substr(0, 30)},
+        {"zero channels", withFmt([](WavSpec& s) { s.channels = 0; })},
+        {"three channels", withFmt([](WavSpec& s) { s.channels = 3; })},
+        {"zero rate", withFmt([](WavSpec& s) { s.rate = 0; })},
+        {"1 Hz", withFmt([](WavSpec& s) { s.rate = 1; })},
+        {"7999 Hz", withFmt([](WavSpec& s) { s.rate = 7999; })},
+        {"96001 Hz", withFmt([](WavSpec& s) { s.rate = 96001; })},
+        {"12 bits", withFmt([](WavSpec& s) { s.bits = 12; })},
+        {"ADPCM", withFmt([](WavSpec& s) { s.format = 2; })},
+        {"float of 16 bits", withFmt([](WavSpec& s) { s.format = 3; })},
+        {"byte rate lies", riff(chunk("fmt ", fmtBody(spec).replace(8, 4, le32(1))) + data)},
+        {"block size lies", fmtField(12, 7)},
+        {"data beyond the file", lyingData},
+        {"data of no sample", riff(fmt + chunk("data", "x"))},
+    };
+}
+
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -25,6 +26,13 @@ std::string fmtBody(const WavSpec& spec);
 // 16-bit PCM samples of a 440 Hz sine (silence for other sample sizes).
 std::string sineSamples(const WavSpec& spec);
 std::string sineWav(const WavSpec& spec = {});
+
+// Files every mixer must refuse, each with what is wrong with it.
+struct NamedBytes {
+    std::string name;
+    std::string bytes;
+};
+std::vector<NamedBytes> refusedWavs();
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 

@@ -1,6 +1,7 @@
 #include "platform/sound/wav_info.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/platform/sound/wav_fixture.h"
 
@@ -45,46 +46,35 @@ TEST_F(WavInfoTest, SkipsOtherChunksIncludingOddSizedOnes) {
     EXPECT_EQ(info->durationMicros(), 100'000);
 }
 
-TEST_F(WavInfoTest, TruncatedDataCountsOnlyWhatIsThere) {
-    const WavSpec spec{1, 1, 10000, 16, 100}; // 2000 bytes of samples
-    std::string bytes = sineWav(spec);
-    bytes.resize(bytes.size() - 1000);
-    const auto info = readWavInfo(dir.file("cut.wav", bytes));
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->dataBytes, 1000u);
-    EXPECT_EQ(info->durationMicros(), 50'000);
+// Whatever a mixer could choke on is refused before it sees it, in memory and on disk alike.
+TEST_F(WavInfoTest, RefusesBrokenAndHostileFiles) {
+    for (const NamedBytes& c : refusedWavs()) {
+        EXPECT_FALSE(readWavInfo(dir.file("bad.wav", c.bytes))) << c.name;
+        EXPECT_FALSE(checkWav(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()))
+            << c.name;
+    }
+    EXPECT_FALSE(checkWav(nullptr, 0));
 }
 
-TEST_F(WavInfoTest, RefusesBrokenFiles) {
-    const WavSpec spec;
-    const std::string fmt = chunk("fmt ", fmtBody(spec));
-    const std::string data = chunk("data", sineSamples(spec));
-    WavSpec noChannels = spec;
-    noChannels.channels = 0;
-    WavSpec noRate = spec;
-    noRate.rate = 0;
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"empty", ""},
-        {"text", "this is not a sound at all, just some words"},
-        {"riff of another form", riff(fmt + data, "AVI ")},
-        {"short riff header", "RIFF" + le32(16) + "WAV"},
-        {"no fmt chunk", riff(data)},
-        {"no data chunk", riff(fmt)},
-        {"fmt too short", riff(chunk("fmt ", fmtBody(spec).substr(0, 10)) + data)},
-        {"fmt cut by end of file", riff(fmt).substr(0, 30)},
-        {"zero channels", riff(chunk("fmt ", fmtBody(noChannels)) + data)},
-        {"zero rate", riff(chunk("fmt ", fmtBody(noRate)) + data)},
-    };
-    for (const Case& c : cases) EXPECT_FALSE(readWavInfo(dir.file("bad.wav", c.bytes))) << c.name;
+TEST_F(WavInfoTest, AcceptsEveryFormatTheMixersPlay) {
+    for (const WavSpec& spec : {WavSpec{1, 1, 8000, 8, 10}, WavSpec{1, 2, 96000, 16, 10},
+                                WavSpec{1, 1, 44100, 24, 10}, WavSpec{1, 2, 22050, 32, 10},
+                                WavSpec{3, 1, 48000, 32, 10}, WavSpec{3, 2, 11025, 64, 10}}) {
+        const std::string bytes = sineWav(spec);
+        const auto info = checkWav(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        ASSERT_TRUE(info) << spec.format << " " << spec.bits << " bits " << spec.rate << " Hz";
+        EXPECT_EQ(info->dataOffset, 44u);
+        EXPECT_EQ(info->dataBytes, sineSamples(spec).size());
+        EXPECT_EQ(readWavInfo(dir.file("ok.wav", bytes))->dataBytes, info->dataBytes);
+    }
 }
 
-TEST_F(WavInfoTest, RefusesMissingFileAndFolder) {
+TEST_F(WavInfoTest, RefusesMissingFileFolderAndFifo) {
     EXPECT_FALSE(readWavInfo((dir.path() / "nothing.wav").string()));
     EXPECT_FALSE(readWavInfo(dir.path().string()));
+    const std::string fifo = (dir.path() / "fifo.wav").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(readWavInfo(fifo)); // at once: no writer ever comes
 }
 
 } // namespace

@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -61,6 +67,61 @@ TEST_F(PosixProcessesTest, ArgumentsReachTheProgramVerbatim) {
     ASSERT_GT(handle, 0);
     ASSERT_TRUE(waitForExit(processes, handle));
     EXPECT_EQ(testing_support::readFile(folder.path() / target), "payload\n");
+}
+
+// Whatever this program has open (font files, the trace, sockets of the display) stays here,
+// close-on-exec or not: the child sees its three standard descriptors and nothing else.
+TEST_F(PosixProcessesTest, ChildrenGetOnlyTheStandardDescriptors) {
+    const int leaked = ::open("/dev/null", O_RDONLY); // no O_CLOEXEC
+    ASSERT_GE(leaked, 0);
+    ASSERT_EQ(::dup2(leaked, 42), 42);
+    const std::string listing = (folder.path() / "fds.txt").string();
+    const int handle =
+        processes.start("/bin/sh", {"-c", "exec ls /proc/self/fd > \"$0\"", listing}, "");
+    ASSERT_GT(handle, 0);
+    const bool exited = waitForExit(processes, handle);
+    ::close(42);
+    ::close(leaked);
+    ASSERT_TRUE(exited);
+    // ls itself holds one more, the folder it lists.
+    std::istringstream fds(testing_support::readFile(listing));
+    std::vector<int> seen;
+    for (int fd; fds >> fd;) seen.push_back(fd);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
+}
+
+bool goneOrZombie(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string skip, state;
+    if (!(stat >> skip >> skip >> state)) return true;
+    return state == "Z";
+}
+
+// A player script and the player it started end together, the one deaf to the polite request
+// too.
+TEST_F(PosixProcessesTest, StopEndsTheProcessAndWhatItStarted) {
+    const std::string pidFile = (folder.path() / "child.pid").string();
+    for (const std::string& script : {std::string("sleep 30 & echo $! > \"$0\"; wait"),
+                                      std::string("trap '' TERM; sleep 30 & echo $! > \"$0\"; "
+                                                  "while :; do wait; done")}) {
+        std::filesystem::remove(pidFile);
+        const int handle = processes.start("/bin/sh", {"-c", script, pidFile}, "");
+        ASSERT_GT(handle, 0);
+        pid_t child = 0;
+        for (int i = 0; i < 500 && child == 0; ++i) {
+            std::ifstream(pidFile) >> child;
+            if (child == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_GT(child, 0) << script;
+        ASSERT_TRUE(processes.running(handle));
+        processes.stop(handle);
+        EXPECT_FALSE(processes.running(handle)) << script;
+        for (int i = 0; i < 200 && !goneOrZombie(child); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(goneOrZombie(child)) << script;
+    }
+    processes.stop(12345); // unknown: nothing happens
 }
 
 TEST_F(PosixProcessesTest, RunsInTheWorkingFolder) {

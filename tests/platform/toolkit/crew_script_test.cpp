@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 
 #include "platform/headless/crew_script.h"
 #include "platform/headless/harness.h"
 #include "platform/toolkit/controls.h"
+#include "tests/support/temp_folder.h"
 
 namespace plat {
 namespace {
 
 CrewScript parse(const std::string& text) {
     std::istringstream in(text);
-    return parseCrewScript(in);
+    return parseCrewScript(in, 600);
 }
 
 using Op = CrewCommand::Op;
@@ -85,17 +87,78 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CrewScriptBadLine,
     ::testing::Values(
         BadLine{"click a b", "expected 'at <seconds>' or 'clock <n>'"},
-        BadLine{"at soon close", "bad time 'soon'"}, BadLine{"at 1", "missing command"},
-        BadLine{"at 1 jump", "unknown command 'jump'"},
+        BadLine{"at soon close", "bad time 'soon' (0 to the run's 600 seconds)"},
+        BadLine{"at 1 jump", "unknown command 'jump'"}, BadLine{"at 1", "missing command"},
         BadLine{"at 1 click frmLunar", "click needs <form> <control> [index]"},
-        BadLine{"at 1 click f c x", "bad index 'x'"}, BadLine{"at 1 key", "key needs one key code"},
+        BadLine{"at 1 click f c x", "bad index 'x' (0 to 32767)"},
+        BadLine{"at 1 key", "key needs one key code (1 to 255)"},
         BadLine{"at 1 scroll f c 1 2 3", "scroll needs <form> <control> [index] <value>"},
-        BadLine{"at 1 joystick 1 2", "joystick needs <x> <y> <buttons>"},
+        BadLine{"at 1 joystick 1 2",
+                "joystick needs <x> <y> <buttons> (axes 0 to 65535, buttons 0 to 15)"},
         BadLine{"at 1 close now", "close takes no arguments"},
         BadLine{"at 1 spin f c", "spin needs <form> <control> [index] up|down"},
         BadLine{"at 1 spin f c 1 left", "spin needs <form> <control> [index] up|down"},
-        BadLine{"at 1 spin f c x up", "bad index 'x'"},
-        BadLine{"at 1 dblclick", "dblclick needs <form> [<control> [index]]"}));
+        BadLine{"at 1 spin f c x up", "bad index 'x' (0 to 32767)"},
+        BadLine{"at 1 dblclick", "dblclick needs <form> [<control> [index]]"},
+        // Numbers out of range or with anything around them never wrap or run at once.
+        BadLine{"at 1e300 close", "bad time '1e300' (0 to the run's 600 seconds)"},
+        BadLine{"at 600.5 close", "bad time '600.5' (0 to the run's 600 seconds)"},
+        BadLine{"at -1 close", "bad time '-1' (0 to the run's 600 seconds)"},
+        BadLine{"at inf close", "bad time 'inf' (0 to the run's 600 seconds)"},
+        BadLine{"at nan close", "bad time 'nan' (0 to the run's 600 seconds)"},
+        BadLine{"at 2s close", "bad time '2s' (0 to the run's 600 seconds)"},
+        BadLine{"clock 1e10 close", "bad clock '1e10'"},
+        BadLine{"at 1 click f c 4294967324", "bad index '4294967324' (0 to 32767)"},
+        BadLine{"at 1 click f c -1", "bad index '-1' (0 to 32767)"},
+        BadLine{"at 1 click f c 28x", "bad index '28x' (0 to 32767)"},
+        BadLine{"at 1 click f c 32768", "bad index '32768' (0 to 32767)"},
+        BadLine{"at 1 key 256", "key needs one key code (1 to 255)"},
+        BadLine{"at 1 key 0x0d", "key needs one key code (1 to 255)"},
+        BadLine{"at 1 scroll f c 40000", "bad value '40000' (-32768 to 32767)"},
+        BadLine{"at 1 joystick 65536 0 0",
+                "joystick needs <x> <y> <buttons> (axes 0 to 65535, buttons 0 to 15)"},
+        BadLine{"at 1 joystick 0 0 16",
+                "joystick needs <x> <y> <buttons> (axes 0 to 65535, buttons 0 to 15)"}));
+
+// A script of any size costs at most the limits: an endless line or an endless count of lines
+// is refused without reading on.
+TEST(CrewScript, RefusesOverlongLinesAndTooManyLines) {
+    CrewScriptReader longLine;
+    longLine.feed("at 1 close\n");
+    longLine.feed("at 2 type f c " + std::string(kMaxCrewLineBytes, 'x'));
+    EXPECT_FALSE(longLine.reading());
+    longLine.feed("\nat 3 close\n");
+    auto s = longLine.finish();
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.errors[0], "line 2: longer than 4096 bytes");
+
+    const std::string many(static_cast<size_t>(kMaxCrewScriptLines - 1), '\n');
+    EXPECT_TRUE(parseCrewScript(many + "at 1 close").errors.empty());
+    s = parseCrewScript(many + "\nat 1 close\n");
+    ASSERT_EQ(s.errors.size(), 1u);
+    EXPECT_EQ(s.errors[0], "more than 1000000 lines");
+
+    // A line of exactly the limit is fine, whatever pieces it comes in.
+    CrewScriptReader pieces;
+    const std::string line = "at 1 type f c " + std::string(kMaxCrewLineBytes - 14, 'y');
+    for (char ch : line) pieces.feed(std::string_view(&ch, 1));
+    s = pieces.finish();
+    ASSERT_TRUE(s.errors.empty());
+    ASSERT_EQ(s.commands.size(), 1u);
+    EXPECT_EQ(s.commands[0].text.size(), kMaxCrewLineBytes - 14);
+}
+
+TEST(CrewScript, OnlyARegularFileIsReadAsAScript) {
+    testing_support::TempFolder dir;
+    const auto good = readCrewScriptFile(dir.file("a.crew", "at 1 close\n"), 600);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->commands.size(), 1u);
+    const std::string fifo = (dir.path() / "fifo.crew").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& bad : {fifo, dir.path().string(), std::string("/dev/zero"),
+                                   (dir.path() / "missing.crew").string()})
+        EXPECT_FALSE(readCrewScriptFile(bad, 600)) << bad;
+}
 
 TEST(CrewScript, ScheduledCommandsDriveTheProgram) {
     Harness h;
@@ -151,6 +214,83 @@ TEST(CrewScript, SpinsBothWaysAndDoubleClicksTheFormItself) {
                        {});
     h.runFor(1'000'000);
     EXPECT_EQ(f.presses, (std::vector<std::string>{"up", "down", "up", "form"}));
+}
+
+// What cannot be done as written is told with its line and not done: above all a click on a
+// hidden control never lands on whatever lies under it.
+TEST(CrewScript, CommandsThatCannotBeCarriedOutAreReportedAndNotDone) {
+    Harness h;
+    struct F : Form {
+        explicit F(Application& app) : Form(app, "f") {
+            setScaleMode(kScalePixels);
+            under.Move(10, 10, 50, 20);
+            under.onClick = [this] { ++underClicks; };
+            hidden.Move(10, 10, 50, 20);
+            hidden.setVisible(false);
+            endDesign();
+        }
+        CommandButton under{*this, "under"};
+        CommandButton hidden{*this, "hidden"};
+        int underClicks = 0;
+    } f{h.app()};
+    f.Show();
+    std::vector<std::string> problems;
+    scheduleCrewScript(h,
+                       parse("at 0.1 click nosuch under\n"
+                             "at 0.1 click f nosuch\n"
+                             "at 0.1 click f under 3\n"
+                             "at 0.1 click f hidden\n"
+                             "at 0.1 spin f under up\n"
+                             "at 0.1 scroll f under 5\n"
+                             "at 0.1 type f hidden words\n"
+                             "at 0.1 dismiss\n"
+                             "at 0.1 screenshot /no/such/folder/x.png\n"
+                             "at 0.1 dblclick nosuch\n"
+                             "at 0.2 click f under\n"),
+                       {}, [&](const std::string& p) { problems.push_back(p); });
+    h.runFor(1'000'000);
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "line 1: unknown form 'nosuch'",
+                            "line 2: no control 'nosuch' on f",
+                            "line 3: no control 'under 3' on f",
+                            "line 4: 'hidden' on f is hidden",
+                            "line 5: 'under' on f is not a spin button",
+                            "line 6: 'under' on f is not a scroll bar",
+                            "line 7: 'hidden' on f is hidden",
+                            "line 8: no message box to dismiss",
+                            "line 9: cannot write /no/such/folder/x.png",
+                            "line 10: unknown form 'nosuch'",
+                        }));
+    EXPECT_EQ(f.underClicks, 1) << "only the last line's click";
+}
+
+// Conditions that have fired are never looked at again, and many waiting clock lines cost the
+// pass one look at the first of them.
+TEST(CrewScript, FiredAndWaitingConditionsCostNothing) {
+    Harness h;
+    int looks = 0;
+    h.when(
+        [&] {
+            ++looks;
+            return true;
+        },
+        [] {});
+    h.runFor(100'000);
+    EXPECT_EQ(looks, 1);
+
+    int reads = 0;
+    const MissionClockSource clock = [&]() -> std::optional<int> {
+        ++reads;
+        return -360;
+    };
+    std::string lines;
+    for (int i = 0; i < 100'000; ++i) lines += "clock " + std::to_string(i) + " key 13\n";
+    scheduleCrewScript(h, parse(lines), clock);
+    int passes = 0;
+    h.app().addPassHook([&] { ++passes; });
+    h.runFor(10'000'000);
+    ASSERT_GT(passes, 100);
+    EXPECT_LE(reads, passes);
 }
 
 } // namespace
