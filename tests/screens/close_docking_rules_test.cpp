@@ -200,6 +200,34 @@ TEST_F(ApproachRules, Dock2LmDockedHoldsTheStackStillAndNoLongerJudgesIt) {
     EXPECT_EQ(d.Crashed, 0);
 }
 
+TEST_F(ApproachRules, Dock2LmBouncesAFastEntryAndCrashesAnExcessiveOne) {
+    struct Case {
+        float velX;
+        bool crash;
+    };
+    for (const Case c : {Case{-0.1f, false}, Case{-0.55f, true}}) {
+        Dock2LMForm& d = prog->Dock2LM;
+        d.List1.Clear();
+        d.Crashed = 0;
+        d.Running = -1;
+        d.RangeEntry = 0;
+        d.CraftY = d.PrevY = 140;
+        d.CraftDepth = d.PrevDepth = 0;
+        d.InDepthBand = d.InHeightBand = -1;
+        d.PrevX = 200.05f;
+        d.VelX = c.velX;
+        d.CraftX = d.PrevX + c.velX;
+        d.CheckForCrossing();
+        EXPECT_EQ(d.Crashed, c.crash ? -1 : 0) << c.velX;
+        if (!c.crash) {
+            EXPECT_EQ(d.CraftX, 200.05f);
+            EXPECT_EQ(d.VelX, 0.1f);
+            const auto log = d.log();
+            EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5), kCareful);
+        }
+    }
+}
+
 TEST_F(ApproachRules, Dock2LmDockingArmsTheExtraction) {
     Dock2LMForm& d = prog->Dock2LM;
     d.CraftY = d.PrevY = 140;
