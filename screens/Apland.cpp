@@ -2,6 +2,7 @@
 #include "screens/Apland.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "frame/program.h"
 #include "platform/graphics/blit.h"
@@ -20,6 +21,10 @@ constexpr plat::Pixel kTitleBlue = plat::fromVbColor(0x800000);
 constexpr int16_t kKeyPageUp = 33, kKeyPageDown = 34, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39,
                   kKeyDown = 40;
 constexpr int kThrottleKeyStep = 10;
+// The joystick: off centre by more than this on one axis only is a direction; button 2 moves
+// the throttle this much a pass.
+constexpr int32_t kStickCentre = 32768, kStickDeadZone = 16384;
+constexpr int kThrottleStickStep = 2;
 
 struct Place {
     int x, y, w, h;
@@ -241,6 +246,7 @@ void AplandForm::Main() {
 
 void AplandForm::pass() {
     ++Passes;
+    pollJoystick();
     UpdateLanderPosition();
     Calculations();
     CalculateGravityEffect();
@@ -291,6 +297,22 @@ void AplandForm::Form_KeyDown(int16_t& KeyCode, int Shift) {
         return;
     }
     KeyCode = 0;
+}
+
+void AplandForm::pollJoystick() {
+    plat::JoystickState stick;
+    if (app().platform().joystick.read(stick) != 0) return;
+    const int32_t dx = static_cast<int32_t>(stick.x) - kStickCentre;
+    const int32_t dy = static_cast<int32_t>(stick.y) - kStickCentre;
+    const bool sideways = std::abs(dx) > kStickDeadZone, upDown = std::abs(dy) > kStickDeadZone;
+    int direction = -1;
+    if (sideways != upDown) direction = upDown ? (dy < 0 ? 0 : 2) : (dx > 0 ? 1 : 3);
+    const bool fire = (stick.buttons & 1u) != 0;
+    if (fire && !joyFireHeld_ && direction >= 0) SSCommand1_Click(direction);
+    joyFireHeld_ = fire;
+    if ((stick.buttons & 2u) != 0 && (direction == 0 || direction == 2))
+        VScroll1.setValue(VScroll1.Value() +
+                          (direction == 0 ? kThrottleStickStep : -kThrottleStickStep));
 }
 
 void AplandForm::drawSprite(plat::Surface& dst, const art::Sprite& sprite, double x, double y) {

@@ -54,7 +54,11 @@ public:
     void Form_Load() override;
     void Form_Unload(int16_t& Cancel) override;
     void Form_MouseDown(int Button, int Shift, float X, float Y) override;
+    // The arrows fire the thrusters; Page Down and Page Up move the throttle.
     void Form_KeyDown(int16_t& KeyCode, int Shift) override;
+    // The joystick flies the LM as the keys do: a direction with button 1 fires that thruster
+    // once a press; button 2 with the stick forward or back moves the throttle.
+    void pollJoystick();
     void CMD_Exit_Click();
     void JetX_Timer();
     void JetY_Timer();
@@ -120,6 +124,7 @@ private:
     void copyBoxToForm(double x, double y);
     void playPulseSound();
     void playEngineLoop();
+    bool joyFireHeld_ = false;
     // The pass rate that was in force when the screen opened.
     int outerPassRate_ = 0;
 

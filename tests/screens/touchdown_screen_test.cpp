@@ -319,6 +319,15 @@ TEST_F(Touchdown, TheKeysFlyTheLM) {
     EXPECT_EQ(key, 65);
 }
 
+TEST_F(Touchdown, TheJoystickFiresOncePerPressAndMovesTheThrottle) {
+    h.setJoystick(32768, 0, 1); // forward, button 1 held
+    h.when([&] { return f().Passes == 20; }, [&] { h.setJoystick(32768, 0, 2); });
+    h.when([&] { return f().Passes == 40; }, [&] { h.click("Apland", "CMD_Exit"); });
+    fly([&] { startStill(100, 250); });
+    EXPECT_FLOAT_EQ(f().TargetVelY, -0.05f) << "one up push for the whole hold";
+    EXPECT_GT(f().ThrottleValue, 250 + 2 * 15);
+}
+
 TEST_F(Touchdown, ScreenshotsOfTheDescent) {
     prog->S.LandingSiteBelow = -1;
     h.when([&] { return f().Passes == 150; }, [&] { screenshot("touchdown-descent"); });
