@@ -97,8 +97,9 @@ void frmTimeForm::enterScreen(int16_t code) {
         TopperOff(4);
         if (S.MissionPhase > 5) f.ResetPanelsLM();
         f.timer1.setEnabled(true);
-        f.Picture1.SetFocus();
-        f.Picture1.ZOrder(0);
+        // The panel in front is the one ConsoleView names: panel 3.
+        f.Picture3.SetFocus();
+        f.Picture3.ZOrder(0);
         f.Show();
         TopperOn(4);
         break;

@@ -124,6 +124,7 @@ public:
 private:
     void placeControls();
     void showDesignFaces();
+    void showSwitchCells();
     // Rows [from, from + rows) of the strip into the display from row `at`, clipped to both.
     void copyStripRows(int from, int rows, int at);
 

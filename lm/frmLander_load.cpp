@@ -32,16 +32,21 @@ constexpr std::array<GaugeFace, 5> kGaugeFaces{{
 
 } // namespace
 
-// The faces the console carries at every load: each switch as its cell stands (a return to the
-// console finds the switches as the crew left them), the gauge faces, the ball and its button.
-void frmLanderForm::showDesignFaces() {
-    MissionState& S = prog_.S;
+// Each switch image shows the picture of its cell: on for 6, off for anything else.
+void frmLanderForm::showSwitchCells() {
     for (int16_t panel = 4; panel <= 6; ++panel) {
         const SwitchBank b = *switchBank(panel);
         for (int i : b.images.indices())
             b.images(i).loadPicture(
                 (b.cells.get(i) == kSwitchOn ? b.onPictures : b.offPictures).get(i));
     }
+}
+
+// The faces the console carries at every load: each switch as its cell stands (a return to the
+// console finds the switches as the crew left them), the gauge faces, the ball and its button.
+void frmLanderForm::showDesignFaces() {
+    MissionState& S = prog_.S;
+    showSwitchCells();
     auto& gradients = prog_.frmTime.gradients;
     for (const GaugeFace& g : kGaugeFaces)
         for (int i = g.first; i <= g.last; ++i) {
@@ -177,12 +182,7 @@ void frmLanderForm::CommitToMemoryLM() {
 
 void frmLanderForm::ResetPanelsLM() {
     MissionState& S = prog_.S;
-    for (int16_t panel = 4; panel <= 6; ++panel) {
-        const SwitchBank b = *switchBank(panel);
-        for (int i : b.images.indices())
-            b.images(i).loadPicture(
-                (b.cells.get(i) == kSwitchOn ? b.onPictures : b.offPictures).get(i));
-    }
+    showSwitchCells();
     S.PrimeStation = S.SavedLMPrimeStation;
     S.SecondStation = S.SavedLMSecondStation;
     S.PrimeStationRequired = S.SavedLMPrimeStationRequired;
