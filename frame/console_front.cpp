@@ -4,6 +4,7 @@
 
 #include "csm/frmLunar.h"
 #include "frame/frmTime.h"
+#include "frame/switch_bank.h"
 #include "lm/frmLander.h"
 #include "systems/readout_digits.h"
 
@@ -33,6 +34,7 @@ constexpr ReadoutRow<frmLunarForm> kCSMReadouts[] = {
     {Readout::YawRate, &frmLunarForm::imgCSM1yr},
     {Readout::RollRate, &frmLunarForm::imgCSM1rr},
     {Readout::BurnDuration, &frmLunarForm::imgCSM1td},
+    {Readout::VWarning, &frmLunarForm::VWarning},
 };
 
 constexpr ReadoutRow<frmLanderForm> kLMReadouts[] = {
@@ -105,11 +107,48 @@ plat::PictureBox* ConsoleFront::panel() const {
     }
 }
 
-void ConsoleFront::showReadout(Readout readout, std::span<const int16_t> digits) {
-    plat::ControlArray<plat::Image>* places = nullptr;
-    if (csm()) places = placesOf(csm_, kCSMReadouts, readout);
-    if (lm()) places = placesOf(lm_, kLMReadouts, readout);
-    if (places != nullptr) showDigits(time_.imgdnum, *places, digits);
+plat::ControlArray<plat::Image>* ConsoleFront::readoutPlaces(Readout readout) const {
+    if (csm()) return placesOf(csm_, kCSMReadouts, readout);
+    if (lm()) return placesOf(lm_, kLMReadouts, readout);
+    return nullptr;
+}
+
+void ConsoleFront::showReadout(Readout readout, std::span<const int16_t> digits, BadDigit bad) {
+    if (plat::ControlArray<plat::Image>* places = readoutPlaces(readout))
+        showDigits(time_.imgdnum, *places, digits, bad);
+}
+
+void ConsoleFront::showReadoutPlaces(Readout readout, int first, int last, bool visible) {
+    plat::ControlArray<plat::Image>* places = readoutPlaces(readout);
+    if (places == nullptr) return;
+    for (int k = first; k <= last; ++k)
+        if (places->exists(k)) (*places)(k).setVisible(visible);
+}
+
+void ConsoleFront::setGauge(GaugeBank bank, int index, double value) {
+    plat::ControlArray<plat::Gauge>* gauges = nullptr;
+    if (bank == GaugeBank::CSM1 && csmPanel(1)) gauges = &csm_.gCSM1;
+    if (bank == GaugeBank::CSM3 && csmPanel(3)) gauges = &csm_.gCSM3;
+    if (bank == GaugeBank::LM2 && S_.ConsoleView == 5) gauges = &lm_.gLM2;
+    if (gauges != nullptr && gauges->exists(index)) (*gauges)(index).setValue(value);
+}
+
+void ConsoleFront::showEngineLamps(std::span<const int16_t, 6> running) {
+    if (!csm()) return;
+    plat::Image* lamps[] = {&csm_.imgEngine1, &csm_.imgEngine2, &csm_.imgEngine3, &csm_.imgEngine4,
+                            &csm_.imgEngine5};
+    for (size_t k = 1; k <= 5; ++k) lamps[k - 1]->setVisible(running[k] == 1);
+}
+
+std::optional<double> ConsoleFront::trackMarkerLeft() const {
+    if (!csm()) return std::nullopt;
+    return csm_.yellowDot.Left();
+}
+
+void ConsoleFront::showAltitudeLabel(double left, std::string caption) {
+    if (!csm()) return;
+    csm_.lblALT.setLeft(left);
+    csm_.lblALT.setCaption(std::move(caption));
 }
 
 void ConsoleFront::showBall(int16_t frame) {
@@ -198,4 +237,28 @@ void ConsoleFront::showChecklist(std::string text) {
     if (board == nullptr) return;
     if (board->Caption() != text) S_.trace("checklist \"" + firstLine(text, S_.LineBreak) + "\"");
     board->setCaption(std::move(text));
+}
+
+namespace {
+
+std::optional<SwitchBank> bankOf(frmLunarForm& csm, frmLanderForm& lm, int16_t panel) {
+    if (std::optional<SwitchBank> bank = csm.switchBank(panel)) return bank;
+    return lm.switchBank(panel);
+}
+
+} // namespace
+
+void ConsoleFront::turnSwitchOff(int16_t panel, int index) {
+    const std::optional<SwitchBank> bank = bankOf(csm_, lm_, panel);
+    if (!bank || !bank->cells.set(index, kSwitchOff)) return;
+    if (bank->images.exists(index)) bank->images(index).loadPicture(bank->offPictures.get(index));
+}
+
+int16_t ConsoleFront::switchCell(int16_t panel, int index) const {
+    const std::optional<SwitchBank> bank = bankOf(csm_, lm_, panel);
+    return bank ? bank->cells.get(index) : int16_t{0};
+}
+
+void ConsoleFront::playClip(const std::string& clip, int16_t pauseTime) {
+    time_.PlayAVI(clip, pauseTime);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/mission_state.h"
+#include "systems/readout_digits.h"
 
 namespace plat {
 class Image;
@@ -39,7 +40,11 @@ enum class Readout {
     YawRate,      // four places
     RollRate,     // four places
     BurnDuration, // m:ss, place 1 the narrow colon
+    VWarning,     // two places: 0 right, 1 left
 };
+
+// The banks of bar gauges the systems fill.
+enum class GaugeBank { CSM1, CSM3, LM2 };
 
 // The panels that carry caution lamps.
 enum class CautionPanel { CSM2, CSM3, LM1, LM2 };
@@ -75,8 +80,25 @@ public:
 
     // --- What the systems and the timeline draw on -------------------------------------------
     // Place k of the read-out shows `digits[k]` (0..9, 10 the colon); a value with no picture
-    // leaves its place as it was.
-    void showReadout(Readout readout, std::span<const int16_t> digits);
+    // leaves its place as it was, and the drawing stops there unless `bad` says skip.
+    void showReadout(Readout readout, std::span<const int16_t> digits,
+                     BadDigit bad = BadDigit::Stop);
+    // Shows or hides whole read-outs (the inertial unit's failure and its return).
+    void showReadoutPlaces(Readout readout, int first, int last, bool visible);
+    // Gauge `index` of `bank`, drawn only while that gauge's panel is in front.
+    void setGauge(GaugeBank bank, int index, double value);
+    // The five engine lamps of CSM panel 1: lamp k is lit when `running[k]` is 1 (k = 1..5).
+    void showEngineLamps(std::span<const int16_t, 6> running);
+    // The launch-track marker of CSM panel 1 and the altitude label beside it (form units).
+    std::optional<double> trackMarkerLeft() const;
+    void showAltitudeLabel(double left, std::string caption);
+    // Switch `index` of panel code `panel` (1..3 CSM, 4..6 LM) is turned off without a press:
+    // its cell goes to 0 and its image to the off picture, on either console, loaded or not.
+    void turnSwitchOff(int16_t panel, int index);
+    // The switch cell of panel code `panel`; 0 for a switch that does not exist.
+    int16_t switchCell(int16_t panel, int index) const;
+    // Plays a clip through the master form and returns when it has ended.
+    void playClip(const std::string& clip, int16_t pauseTime);
     // The attitude ball shows frame `frame` (0..11) of the ball store.
     void showBall(int16_t frame);
     void lightMasterAlarm();
@@ -104,6 +126,8 @@ public:
     void showChecklist(std::string text);
 
 private:
+    plat::ControlArray<plat::Image>* readoutPlaces(Readout readout) const;
+
     const MissionState& S_;
     frmTimeForm& time_;
     frmLunarForm& csm_;

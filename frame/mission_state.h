@@ -254,6 +254,7 @@ struct MissionState {
     int16_t EngineBurning = 0;                   // flag, -1 while a stage or the SPS burns
     int16_t EngineBreakerOn = 0;                 // flag, -1: CSM engine breaker on
     std::array<int16_t, 6> StagePropellant{};    // 0..2 stages (10500 full), 3 SPS %, 4 RCS
+    std::array<int16_t, 6> StagePropellantShown{}; // as the panel-1 gauges last showed them
     int16_t RCSFillLevel = 100;
     float SPSPropellant = 1800.0F;
     std::array<int16_t, 9> SPSTemperatures{0, 300, 300, 300, 300, 300, 300, 300, 0}; // 1..7

@@ -59,21 +59,6 @@ void Systems::gimbalError() {
     S.GimbalErrorLeft = draw();
 }
 
-void Systems::GasFailure() {
-    MissionState& S = S_;
-    if (!front_.csm()) return;
-    front_.lightMasterAlarm();
-    playSound(S, sound_, S.AssetDrive + "\\sfx\\cwtest.wav", 4, kPlayLoop);
-    S.CSMSupplies[0] = S.CSMSupplies[1] = S.CSMSupplies[2] = 9999;
-    S.CSMSupplies[4] = 0;
-    for (int i : {0, 9, 13, 16}) S.CSMPanel2Lights[i] = 1;
-    for (int i = 4; i <= 10; ++i) S.CSMPanel3Lights[i] = 1;
-}
-
-void Systems::UpdateFuelPump() {
-    // The CSM power failure after the main pump arrives with the CSM electrical model.
-}
-
 void Systems::UpdateMainBreak() {
     MissionState& S = S_;
     if (!front_.csm()) return;

@@ -8,10 +8,14 @@
 
 using DigitStore = plat::ControlArray<plat::Image>;
 
-// Gives `place` the picture of `digit`. A value with no picture in `store` leaves the place as it
-// was.
-void showDigit(DigitStore& store, plat::Image& place, int digit);
+// What a read-out does at a place whose digit has no picture: that place keeps its picture,
+// and the drawing either stops there or goes on with the next place.
+enum class BadDigit { Stop, Skip };
 
-// Place k of `places` shows `digits[k]`, for every k of `digits`.
+// Gives `place` the picture of `digit`; false, leaving the place as it was, for a value with no
+// picture in `store` (outside 0..10).
+bool showDigit(DigitStore& store, plat::Image& place, int digit);
+
+// Place k of `places` shows `digits[k]`, from place 0 upwards.
 void showDigits(DigitStore& store, plat::ControlArray<plat::Image>& places,
-                std::span<const int16_t> digits);
+                std::span<const int16_t> digits, BadDigit bad = BadDigit::Stop);

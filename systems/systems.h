@@ -5,6 +5,7 @@
 // and does nothing while the flight screen is, unless it says otherwise; it draws through the
 // console seam and ends the mission only through `endMission`.
 #include <cstdint>
+#include <string>
 
 #include "frame/mission_state.h"
 
@@ -31,6 +32,7 @@ public:
     void lmUP();
     void lmDown();
     void updateAlt();
+    void updateV();
     void Update_Update();
     void UpdateBatt();
     void UpdateEngines();
@@ -82,6 +84,12 @@ public:
     void UpdateMainBreak();
 
 private:
+    // The malfunction manager's draw and strike of an armed window, the effects of a strike
+    // beyond its switches and lamps, and the fix check.
+    void strikeProblem(int16_t& Waiting_To_Clear);
+    void applyProblemEffect(int effect);
+    void WhatProblemCheck();
+
     MissionState& S_;
     SoundMixer& sound_;
     plat::Platform& platform_;
@@ -91,5 +99,7 @@ private:
     int32_t lmDownCount_ = 90000;
     // The blink phase lasts the whole run, across panels and consoles.
     int16_t BlinkCount = 0;
+    // The reminder call of the problem that runs; none for one that strikes unannounced.
+    std::string problemReminder_;
     bool BlinkPhaseOn = false;
 };
