@@ -29,8 +29,19 @@ BackDropForm::BackDropForm(Program& prog)
 }
 
 void BackDropForm::FinishUp(int16_t Index) {
+    const std::string text = ShowVerdict(Index);
+    // What the player reads: the button and the first line of the verdict.
+    prog_.S.trace("verdict \"" + OK.Caption() + "\" \"" +
+                  text.substr(0, text.find_first_of("\r\n")) + "\"");
+    // No time-out: the end of the mission waits here for the player.
+    while (VerdictAcknowledged != -1) prog_.app.doEvents();
+}
+
+std::string BackDropForm::ShowVerdict(int16_t Index) {
     const std::string text(verdictText(Index, prog_.S.ProblemActive != 0));
-    BackText.setFontSize(16);
+    // 16 points of the old face: the stand-in runs wider, so it takes the size that sets as
+    // much text on a line as the old one did.
+    BackText.setFontSize(plat::standInPoints(16));
     BackText.setVisible(false);
     BackText.setCaption(text);
     // The label keeps the size the start-up gave it; the text wraps inside it.
@@ -38,11 +49,7 @@ void BackDropForm::FinishUp(int16_t Index) {
     BackText.setTop((ScaleHeight() - BackText.Height()) / 2);
     BackText.setVisible(true);
     VerdictShown = true;
-    // What the player reads: the button and the first line of the verdict.
-    prog_.S.trace("verdict \"" + OK.Caption() + "\" \"" +
-                  text.substr(0, text.find_first_of("\r\n")) + "\"");
-    // No time-out: the end of the mission waits here for the player.
-    while (VerdictAcknowledged != -1) prog_.app.doEvents();
+    return text;
 }
 
 void BackDropForm::ok_Click() {

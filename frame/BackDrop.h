@@ -2,6 +2,7 @@
 // The full-screen black window behind every spacecraft screen: stand-by text, the rocket
 // picture, and the verdict at the end of the mission.
 #include <cstdint>
+#include <string>
 
 #include "platform/toolkit/controls.h"
 
@@ -17,6 +18,8 @@ public:
 
     // Shows the verdict of end code `Index` and returns once the player has dismissed it.
     void FinishUp(int16_t Index);
+    // FinishUp without the wait: the verdict text of `Index` centred on the backdrop (returned).
+    std::string ShowVerdict(int16_t Index);
     void ok_Click();
 
     void Form_Load() override;

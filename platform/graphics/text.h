@@ -38,6 +38,14 @@ void drawText(Surface& s, int x, int y, const std::string& utf8, const FontSpec&
 // The em height in pixels that `font` maps to.
 int fontPixelSize(const FontSpec& font);
 
+// The stand-in face sets running text about a fifth wider than the old face at the same size
+// (0.52 against 0.42 em a character). Text laid out for the old face in a box of fixed size
+// takes this size of the stand-in, which sets as many words on a line as the old face did.
+constexpr double kStandInWidthRatio = 0.8;
+constexpr double standInPoints(double oldPoints) {
+    return oldPoints * kStandInWidthRatio;
+}
+
 // True when the regular face can be opened (text will be drawn).
 bool fontsAvailable();
 
