@@ -1,6 +1,7 @@
 #include "platform/graphics/bmp.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
@@ -152,41 +153,6 @@ void put32(std::vector<uint8_t>& v, uint32_t x) {
     put16(v, x & 0xFFFFu);
     put16(v, x >> 16);
 }
-void put32be(std::vector<uint8_t>& v, uint32_t x) {
-    v.push_back(static_cast<uint8_t>(x >> 24));
-    v.push_back(static_cast<uint8_t>(x >> 16));
-    v.push_back(static_cast<uint8_t>(x >> 8));
-    v.push_back(static_cast<uint8_t>(x));
-}
-
-const std::array<uint32_t, 256>& crcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-uint32_t crc32(const uint8_t* p, size_t n, uint32_t crc = 0) {
-    const auto& t = crcTable();
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = t[(crc ^ p[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
-}
-
-void putChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& body) {
-    put32be(out, static_cast<uint32_t>(body.size()));
-    const size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
-    put32be(out, crc32(out.data() + typeAt, out.size() - typeAt));
-}
-
 } // namespace
 
 std::optional<Surface> decodeBmp(const uint8_t* data, size_t size) {
@@ -257,66 +223,18 @@ bool saveBmpFile(const Surface& surface, const std::string& hostPath) {
 
 bool savePngFile(const Surface& surface, const std::string& hostPath) {
     if (surface.empty()) return false;
-    const int w = surface.width(), h = surface.height();
-    const uint64_t rawRow = 1 + static_cast<uint64_t>(w) * 3; // filter byte + RGB
-    const uint64_t rawBytes = rawRow * static_cast<uint64_t>(h);
-    const uint64_t blocks = (rawBytes + 65534) / 65535;
-    const uint64_t idatBytes = 2 + rawBytes + 5 * blocks + 4;
-    if (idatBytes > 0x7FFFFFFFu) return false; // a PNG chunk holds at most 2^31 - 1 bytes
-
-    // The uncompressed scanlines, then the zlib stream that stores them.
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(rawBytes));
-    for (int y = 0; y < h; ++y) {
-        raw.push_back(0); // filter type None
-        const Pixel* row = surface.row(y);
-        for (int x = 0; x < w; ++x) {
-            raw.push_back(static_cast<uint8_t>(row[x] >> 16));
-            raw.push_back(static_cast<uint8_t>(row[x] >> 8));
-            raw.push_back(static_cast<uint8_t>(row[x]));
-        }
-    }
-    std::vector<uint8_t> z;
-    z.reserve(static_cast<size_t>(idatBytes));
-    z.push_back(0x78); // deflate, 32 KiB window
-    z.push_back(0x01); // no dictionary, fastest; (0x78 << 8 | 0x01) % 31 == 0
-    uint32_t a = 1, b = 0;
-    size_t pos = 0;
-    do {
-        const size_t n = std::min<size_t>(65535, raw.size() - pos);
-        const bool last = pos + n == raw.size();
-        z.push_back(last ? 1 : 0); // BFINAL, BTYPE 00 (stored)
-        put16(z, static_cast<uint32_t>(n));
-        put16(z, static_cast<uint32_t>(~n & 0xFFFFu));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
-                 raw.begin() + static_cast<std::ptrdiff_t>(pos + n));
-        // Adler-32, reduced every 5552 bytes (the most that cannot overflow 32 bits).
-        for (size_t i = pos; i < pos + n;) {
-            const size_t end = std::min(pos + n, i + 5552);
-            for (; i < end; ++i) {
-                a += raw[i];
-                b += a;
-            }
-            a %= 65521u;
-            b %= 65521u;
-        }
-        pos += n;
-    } while (pos < raw.size());
-    put32be(z, (b << 16) | a);
-
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> ihdr;
-    put32be(ihdr, static_cast<uint32_t>(w));
-    put32be(ihdr, static_cast<uint32_t>(h));
-    ihdr.push_back(8); // bit depth
-    ihdr.push_back(2); // colour type: RGB
-    ihdr.push_back(0); // compression: deflate
-    ihdr.push_back(0); // filter method 0
-    ihdr.push_back(0); // no interlace
-    putChunk(out, "IHDR", ihdr);
-    putChunk(out, "IDAT", z);
-    putChunk(out, "IEND", {});
-    return writeFile(hostPath, out);
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(surface.pixels().data()), surface.width(), surface.height(), 32,
+        surface.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888);
+    if (argb == nullptr) return false;
+    // Alpha means nothing on screen: the picture is written as RGB.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(argb);
+    if (rgb == nullptr) return false;
+    const bool ok = IMG_SavePNG(rgb, hostPath.c_str()) == 0;
+    SDL_FreeSurface(rgb);
+    if (!ok) std::remove(hostPath.c_str()); // no half-written picture is left behind
+    return ok;
 }
 
 } // namespace plat

@@ -1,5 +1,5 @@
 #pragma once
-// BMP pictures in and out, and a small PNG writer for screenshots.
+// BMP pictures in and out, and PNG screenshots (written through SDL2_image).
 //
 // Pictures come from outside the program (the asset drive), so decoding is defensive: the header
 // is checked before anything is decoded or allocated, and a file that is broken, truncated or
@@ -42,8 +42,8 @@ std::optional<Surface> loadBmpFile(const std::string& hostPath);
 // when the file cannot be written completely.
 bool saveBmpFile(const Surface& surface, const std::string& hostPath);
 
-// Writes an 8-bit RGB PNG (colour type 2, alpha dropped) with stored, uncompressed deflate
-// blocks. False for an empty surface or when the file cannot be written completely.
+// Writes an 8-bit RGB PNG (alpha dropped). False for an empty surface or when the file cannot
+// be written completely (nothing is left at the path then).
 bool savePngFile(const Surface& surface, const std::string& hostPath);
 
 } // namespace plat

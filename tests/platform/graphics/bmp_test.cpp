@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <climits>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 
@@ -380,36 +386,18 @@ std::vector<Chunk> chunks(const std::vector<uint8_t>& png) {
     return out;
 }
 
-// Inflates a zlib stream made only of stored blocks; checks the header and Adler-32.
-std::vector<uint8_t> inflateStored(const std::vector<uint8_t>& z) {
-    std::vector<uint8_t> out;
-    EXPECT_GE(z.size(), 6u);
-    EXPECT_EQ(z[0] & 0x0F, 8);               // deflate
-    EXPECT_EQ(((z[0] << 8) | z[1]) % 31, 0); // header check
-    EXPECT_EQ(z[1] & 0x20, 0);               // no dictionary
-    size_t at = 2;
-    bool final = false;
-    while (!final && at + 5 <= z.size()) {
-        final = z[at] & 1;
-        EXPECT_EQ((z[at] >> 1) & 3, 0); // stored
-        const unsigned len = z[at + 1] | (z[at + 2] << 8);
-        const unsigned nlen = z[at + 3] | (z[at + 4] << 8);
-        EXPECT_EQ(len ^ 0xFFFFu, nlen);
-        at += 5;
-        if (at + len > z.size()) break;
-        out.insert(out.end(), z.begin() + at, z.begin() + at + len);
-        at += len;
-    }
-    EXPECT_TRUE(final);
-    uint32_t a = 1, b = 0;
-    for (uint8_t c : out) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    EXPECT_EQ(at + 4, z.size());
-    if (at + 4 <= z.size()) {
-        EXPECT_EQ(get32be(z, at), (b << 16) | a);
-    }
+// Decodes a PNG through SDL2_image into 0xAARRGGBB pixels.
+std::optional<Surface> decodePng(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) return std::nullopt;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr) return std::nullopt;
+    Surface out(argb->w, argb->h);
+    for (int y = 0; y < argb->h; ++y)
+        std::memcpy(out.row(y), static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
+                    static_cast<size_t>(argb->w) * 4);
+    SDL_FreeSurface(argb);
     return out;
 }
 
@@ -438,21 +426,16 @@ TEST(Png, WritesSignatureHeaderAndPixels) {
         EXPECT_EQ(parts.front().data[12], 0);
         EXPECT_EQ(parts.back().type, "IEND");
         EXPECT_TRUE(parts.back().data.empty());
-        std::vector<uint8_t> z;
-        for (const auto& c : parts)
-            if (c.type == "IDAT") z.insert(z.end(), c.data.begin(), c.data.end());
-        const auto raw = inflateStored(z);
-        ASSERT_EQ(raw.size(), static_cast<size_t>(h) * (1 + 3 * w));
-        for (int y = 0; y < h; ++y) {
-            const uint8_t* row = raw.data() + static_cast<size_t>(y) * (1 + 3 * w);
-            ASSERT_EQ(row[0], 0); // filter None
-            for (int x = 0; x < w; ++x) {
-                const Pixel p = s.get(x, y);
-                ASSERT_EQ(row[1 + 3 * x], (p >> 16) & 0xFF);
-                ASSERT_EQ(row[2 + 3 * x], (p >> 8) & 0xFF);
-                ASSERT_EQ(row[3 + 3 * x], p & 0xFF);
-            }
-        }
+        const std::optional<Surface> back = decodePng(path);
+        ASSERT_TRUE(back.has_value());
+        ASSERT_EQ(back->width(), w);
+        ASSERT_EQ(back->height(), h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(back->get(x, y), s.get(x, y) | 0xFF000000u) << x << "," << y;
     }
     EXPECT_FALSE(savePngFile(Surface(), dir.file("empty.png")));
+    const std::string unwritable = dir.file("no-such-folder/shot.png");
+    EXPECT_FALSE(savePngFile(pattern(4, 4, 1), unwritable));
+    EXPECT_FALSE(std::ifstream(unwritable).good());
 }
