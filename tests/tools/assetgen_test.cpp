@@ -334,8 +334,8 @@ TEST_F(GeneratedDrive, LoopsRepeatWithoutAClick) {
 }
 
 TEST_F(GeneratedDrive, GuidanceVoicesAreSpokenNotTones) {
-    if (system("command -v espeak-ng >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "espeak-ng is not installed";
+    if (system("command -v flite >/dev/null 2>&1 || command -v espeak-ng >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "neither flite nor espeak-ng is installed";
     for (const char* voice :
          {"D:\\GUIDOTBL\\THRUSTSE\\Thst7.wav", "D:\\GUIDOTBL\\THRUSTDU\\TD45.wav",
           "C:\\TAUREL\\hdaudio\\gim3.wav", "C:\\TAUREL\\hdaudio\\FREQ1.wav",

@@ -27,21 +27,27 @@ uint32_t seedOf(const std::string& text) {
     return h;
 }
 
-// Speaks every voice line; a line that cannot be spoken gets a tone.
+// Speaks every voice line; a line that cannot be spoken gets a tone. Each speaker keeps one
+// voice, and the radio colouring goes over all of them.
 std::vector<std::vector<float>> speakVoices(const std::string& scratch) {
     const auto& lines = voiceLines();
     std::vector<std::vector<float>> voices(lines.size());
-    if (!speechAvailable()) {
-        std::fprintf(stderr, "assetgen: espeak-ng not found; the voice calls are tones\n");
+    const Engine engine = speechEngine();
+    if (engine == Engine::None) {
+        std::fprintf(stderr, "assetgen: neither flite nor espeak-ng found; the voice calls are "
+                             "tones\n");
         for (size_t i = 0; i < lines.size(); ++i)
             voices[i] = placeholderTone(seedOf(lines[i].dosPath));
         return voices;
     }
+    if (engine == Engine::Espeak)
+        std::fprintf(stderr, "assetgen: flite not found; the voice calls are espeak-ng's\n");
     std::vector<SpeechJob> jobs;
     for (size_t i = 0; i < lines.size(); ++i)
-        jobs.push_back({lines[i].words, scratch + "/voice" + std::to_string(i) + ".wav"});
+        jobs.push_back({lines[i].words, scratch + "/voice" + std::to_string(i) + ".wav",
+                        speakerOf(lines[i].dosPath)});
     const int parallel = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-    auto spoken = speakAll(jobs, parallel);
+    auto spoken = speakAll(engine, jobs, parallel);
     size_t failed = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (spoken[i]) {
@@ -52,7 +58,8 @@ std::vector<std::vector<float>> speakVoices(const std::string& scratch) {
         }
     }
     if (failed)
-        std::fprintf(stderr, "assetgen: espeak-ng failed on %zu voices; they are tones\n", failed);
+        std::fprintf(stderr, "assetgen: %s failed on %zu voices; they are tones\n",
+                     engineName(engine), failed);
     return voices;
 }
 

@@ -19,11 +19,83 @@ extern char** environ;
 namespace assetgen {
 namespace {
 
-constexpr const char* kProgram = "espeak-ng";
+struct Voice {
+    Speaker speaker;
+    const char* flite;  // one of flite's built-in voices
+    const char* espeak; // espeak-ng voice and pitch
+    const char* pitch;
+};
 
-pid_t startSpeaker(const SpeechJob& job) {
-    std::vector<std::string> args = {kProgram, "-w",    job.scratchWav, "-s",     "160",
-                                     "-v",     "en-us", "--",           job.words};
+constexpr Voice kVoices[] = {
+    {Speaker::FlightDirector, "rms", "en-us", "35"},
+    {Speaker::Capcom, "awb", "en-us", "50"},
+    {Speaker::Station, "slt", "en-us+f3", "60"},
+};
+
+// File names (case aside) by the speaker they start with; the rest is the capcom's.
+struct NamePrefix {
+    const char* prefix;
+    Speaker speaker;
+};
+
+constexpr NamePrefix kSpeakers[] = {
+    // The flight director: counts, go and no-go, aborts.
+    {"10count", Speaker::FlightDirector},
+    {"t10count", Speaker::FlightDirector},
+    {"pdicount", Speaker::FlightDirector},
+    {"go", Speaker::FlightDirector},
+    {"nogo", Speaker::FlightDirector},
+    {"sysgo", Speaker::FlightDirector},
+    {"abort", Speaker::FlightDirector},
+    {"mcabort", Speaker::FlightDirector},
+    {"liftoff", Speaker::FlightDirector},
+    {"launch", Speaker::FlightDirector},
+    {"lnchstrt", Speaker::FlightDirector},
+    // The stations: tracking sites, signal calls, on-board confirmations.
+    {"ascentrk", Speaker::Station},
+    {"burmetu", Speaker::Station},
+    {"cnarry", Speaker::Station},
+    {"diego", Speaker::Station},
+    {"hawaii", Speaker::Station},
+    {"mcaos", Speaker::Station},
+    {"mclos", Speaker::Station},
+    {"omniband", Speaker::Station},
+    {"brvoband", Speaker::Station},
+    {"mc1brvo", Speaker::Station},
+    {"29mesg", Speaker::Station},
+};
+
+// Folders whose every call is a station's: the guidance read-outs and the warnings.
+constexpr const char* kStationFolders[] = {"\\guidotbl\\", "\\warnings\\"};
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+const Voice& voiceOf(Speaker speaker) {
+    for (const Voice& v : kVoices)
+        if (v.speaker == speaker) return v;
+    return kVoices[1];
+}
+
+bool onPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::stringstream dirs(path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        if (dir.empty()) continue;
+        const std::string candidate = dir + "/" + program;
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+pid_t startSpeaker(Engine engine, const SpeechJob& job) {
+    std::vector<std::string> args = speakerCommand(engine, job);
+    if (args.empty()) return -1;
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -32,7 +104,7 @@ pid_t startSpeaker(const SpeechJob& job) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, kProgram, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -50,21 +122,50 @@ std::optional<std::vector<float>> readSpoken(const std::string& path) {
 
 } // namespace
 
-bool speechAvailable() {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::stringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        if (dir.empty()) continue;
-        const std::string candidate = dir + "/" + kProgram;
-        if (access(candidate.c_str(), X_OK) == 0) return true;
-    }
-    return false;
+Speaker speakerOf(const std::string& dosPath) {
+    const std::string path = lower(dosPath);
+    for (const char* folder : kStationFolders)
+        if (path.find(folder) != std::string::npos) return Speaker::Station;
+    const std::string name = path.substr(path.find_last_of('\\') + 1);
+    for (const NamePrefix& p : kSpeakers)
+        if (name.rfind(p.prefix, 0) == 0) return p.speaker;
+    return Speaker::Capcom;
 }
 
-std::vector<std::optional<std::vector<float>>> speakAll(const std::vector<SpeechJob>& jobs,
-                                                        int parallel) {
+Engine speechEngine() {
+    if (onPath("flite")) return Engine::Flite;
+    if (onPath("espeak-ng")) return Engine::Espeak;
+    return Engine::None;
+}
+
+const char* engineName(Engine engine) {
+    switch (engine) {
+    case Engine::Flite:
+        return "flite";
+    case Engine::Espeak:
+        return "espeak-ng";
+    case Engine::None:
+        break;
+    }
+    return "none";
+}
+
+std::vector<std::string> speakerCommand(Engine engine, const SpeechJob& job) {
+    const Voice& v = voiceOf(job.speaker);
+    switch (engine) {
+    case Engine::Flite:
+        return {"flite", "-voice", v.flite, "-t", job.words, "-o", job.scratchWav};
+    case Engine::Espeak:
+        return {"espeak-ng", "-w", job.scratchWav, "-s", "160",    "-v",
+                v.espeak,    "-p", v.pitch,        "--", job.words};
+    case Engine::None:
+        break;
+    }
+    return {};
+}
+
+std::vector<std::optional<std::vector<float>>>
+speakAll(Engine engine, const std::vector<SpeechJob>& jobs, int parallel) {
     std::vector<std::optional<std::vector<float>>> results(jobs.size());
     std::map<pid_t, size_t> running;
     size_t next = 0;
@@ -83,7 +184,7 @@ std::vector<std::optional<std::vector<float>>> speakAll(const std::vector<Speech
     };
     while (next < jobs.size() || !running.empty()) {
         while (next < jobs.size() && static_cast<int>(running.size()) < parallel) {
-            const pid_t pid = startSpeaker(jobs[next]);
+            const pid_t pid = startSpeaker(engine, jobs[next]);
             if (pid > 0) running[pid] = next;
             ++next;
         }
