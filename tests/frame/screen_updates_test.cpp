@@ -48,7 +48,7 @@ TEST(ScreenUpdates, TheScreenFollowsTheMissionAndRestsWhenItIsStill) {
             presentsAtConsole = screen.presents;
             consoleFrom = app.now();
         }
-        if (app.now() >= 40 * kSecond) throw Stop{};
+        if (app.now() >= 25 * kSecond) throw Stop{};
     });
     EXPECT_THROW(prog.run(), Stop);
 

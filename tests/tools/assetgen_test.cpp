@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,23 +82,42 @@ std::vector<ManifestLine> readManifest(const std::string& folder) {
     return lines;
 }
 
-// Two generator runs shared by every test of the binary: the drive and a second run to compare.
+// Two generator runs shared by every test of the binary, and by every process of it: ctest
+// runs each test in a process of its own, and a drive takes a while to speak. The runs are kept
+// beside the generator and made again when the generator changes.
 class GeneratedDrive : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         generator_ = generatorPath();
         if (generator_.empty()) return;
-        root_ = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        const auto start = std::chrono::steady_clock::now();
-        firstExit_ = runProgram({generator_, (root_ / "a").string()});
-        seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        secondExit_ = runProgram({generator_, (root_ / "b").string()});
+        root_ = fs::path(generator_).parent_path() / "assetgen-fixture";
+        fs::create_directories(root_);
+        struct stat st {};
+        stat(generator_.c_str(), &st);
+        const std::string stamp = std::to_string(st.st_size) + ":" +
+                                  std::to_string(st.st_mtim.tv_sec) + "." +
+                                  std::to_string(st.st_mtim.tv_nsec);
+        const int lock = open((root_ / "lock").c_str(), O_RDWR | O_CREAT, 0644);
+        if (lock >= 0) flock(lock, LOCK_EX);
+        std::string done;
+        {
+            std::ifstream f(root_ / "done");
+            f >> done >> firstExit_ >> secondExit_ >> seconds_;
+        }
+        if (done != stamp) {
+            fs::remove_all(root_ / "a");
+            fs::remove_all(root_ / "b");
+            const auto start = std::chrono::steady_clock::now();
+            firstExit_ = runProgram({generator_, (root_ / "a").string()});
+            seconds_ =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            secondExit_ = runProgram({generator_, (root_ / "b").string()});
+            std::ofstream(root_ / "done")
+                << stamp << ' ' << firstExit_ << ' ' << secondExit_ << ' ' << seconds_ << '\n';
+        }
+        if (lock >= 0) close(lock); // the drives are only read from here on
         drives_.setDrive('D', (root_ / "a" / "drive-d").string());
         drives_.setDrive('C', (root_ / "a" / "drive-c").string());
-    }
-    static void TearDownTestSuite() {
-        if (!root_.empty()) fs::remove_all(root_);
     }
     void SetUp() override {
         ASSERT_FALSE(generator_.empty())
