@@ -145,6 +145,16 @@ TEST_F(Panel1, AnS2PressedBeforeTheS1CInItsOwnWindowOnlyLights) {
     EXPECT_EQ(S().IgnitionAfterClip, 0);
 }
 
+TEST_F(Panel1, AStageAlreadyMarkedGoneIsNotSeparatedAgainNorIgnitesTheNext) {
+    openWindow(&MissionState::S1CJettWindowOpen);
+    S().StageJettisonMarks[0] = 3;
+    press(1);
+    EXPECT_TRUE(clips().empty());
+    EXPECT_EQ(S().IgnitionAfterClip, 0);
+    EXPECT_EQ(S().StagesJettisoned, 0);
+    EXPECT_EQ(S().RunState, 1);
+}
+
 TEST_F(Panel1, AJettisonOnThePadEndsTheLaunchAndOneAfterItsPhaseDoesNothing) {
     S().OnPad = -1;
     press(1);
