@@ -218,6 +218,8 @@ void dockingForm::bindEvents() {
     Command2.onClick = [this](int i) { Command2_Click(static_cast<int16_t>(i)); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     Timer3.onTimer = [this] { Timer3_Timer(); };
+    Timer2.onTimer = [this] { Timer2_Timer(); };
+    VScroll1.onChange = [this] { VScroll1_Change(); };
 }
 
 void dockingForm::Form_Load() {
@@ -247,7 +249,7 @@ void dockingForm::Form_Load() {
     Show();
     prog_.frmTime.TopperOn(5);
     S.DockingScreenClosing = 0;
-    // In phase 6 the first wireframe is drawn here once the terrain drawing is built.
+    if (mode_ == FlightMode::Landing) disScreen();
 }
 
 void dockingForm::setUpStarFinder() {
@@ -331,7 +333,7 @@ void dockingForm::setUpLandingApproach() {
     ClipTop = 80;
     ClipRight = 575;
     ClipBottom = 320;
-    // The terrain file is read here (loadYvals).
+    loadYvals();
     Timer2.setEnabled(true);
     S.ApproachFlown = -1;
     ApproachAltitude = 1200;
@@ -396,6 +398,10 @@ void dockingForm::Image1_Click(int16_t Index) {
 }
 
 void dockingForm::Form_KeyDown(int16_t& KeyCode, int Shift) {
+    if (mode_ == FlightMode::Landing && landingThrottleKey(KeyCode)) {
+        KeyCode = 0;
+        return;
+    }
     for (const KeyAction& k : kKeys) {
         if (k.keyCode != KeyCode) continue;
         switch (k.kind) {

@@ -12,6 +12,9 @@
 #include <string>
 
 #include "platform/toolkit/controls.h"
+#include "screens/landing_view.h"
+#include "screens/terrain_file.h"
+#include "screens/wireframe.h"
 
 class Program;
 
@@ -93,6 +96,27 @@ public:
     // What every tick does with the pad: click areas back, no arrow lit.
     void resetPad();
 
+    // --- The landing approach (screens/landing_approach.cpp) --------------------------------
+    // The landing tick, once a second: move over the terrain, read-outs, the approach step, the
+    // wireframe, the sink under the throttle.
+    void Timer2_Timer();
+    // Zoom, resampling, height above the terrain, steering advice, area bounds, hand-over.
+    void landstuff();
+    // The outcome of the approach (0 failed, 3 landed off the site, 4 on the pad, 5 on the site
+    // off the pad): the landing flags and the hand-back to the timeline.
+    void collision(int16_t Result);
+    // Reads the terrain file into TerrainHeights and marks the site.
+    void loadYvals();
+    void blueLine(int16_t whatLine);
+    // Redraws the wireframe; the pad and FWD/REV come back and the sweep sounds when it ends.
+    void disScreen();
+    // The landing mode's joystick poll: pulses while button 1 or 2 is held.
+    void joyPolling();
+    // The landing throttle and its three-digit read-out.
+    void VScroll1_Change();
+    // Page Down and Page Up move the landing throttle; true when the key was one of them.
+    bool landingThrottleKey(int16_t KeyCode);
+
     // --- Scrolling and the contact test -----------------------------------------------------
     void UpdateBackground();
     void Check_For_Crash(int32_t xtoken, int32_t ytoken);
@@ -119,6 +143,18 @@ public:
     int16_t MeshShift = 0, MeshLeft = 0, MeshTop = 0, ClipToView = 0;
     int16_t ZoomFactor = 0;
     int16_t ClipLeft = 0, ClipTop = 0, ClipRight = 0, ClipBottom = 0;
+
+    // The landing approach's state (its terrain, view and zoom, heights and advice).
+    TerrainGrid TerrainHeights;
+    ViewGrid ViewHeights{}, ViewMarks{};
+    Wireframe wireframe;
+    int16_t VerticalRate = 0, SinkTrend = 0;
+    int16_t ZoomLevel = 0, ZoomStep = 0, ZoomOffset = 0; // ZoomStep 0 until the first step
+    float GroundX = 0, GroundY = 0;
+    int16_t TerrainHeight = 0, TrueAltitude = 0;
+    std::string SteeringText;
+    bool HandoverDue = false;    // kept by the approach step
+    int16_t ApproachSeconds = 0; // kept by the landing tick
 
     // --- Statics of the docking tick --------------------------------------------------------
     int16_t ApproachStarted = 0;
