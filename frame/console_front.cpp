@@ -6,6 +6,7 @@
 #include "frame/frmTime.h"
 #include "frame/switch_bank.h"
 #include "lm/frmLander.h"
+#include "platform/toolkit/display.h"
 #include "systems/readout_digits.h"
 
 namespace {
@@ -261,4 +262,48 @@ int16_t ConsoleFront::switchCell(int16_t panel, int index) const {
 
 void ConsoleFront::playClip(const std::string& clip, int16_t pauseTime) {
     time_.PlayAVI(clip, pauseTime);
+}
+
+namespace {
+
+plat::Label& reentryLabel(frmLunarForm& csm, ReentryCaption caption) {
+    switch (caption) {
+    case ReentryCaption::GLoad:
+        return csm.Geez;
+    case ReentryCaption::Corridor:
+        return csm.reentval;
+    case ReentryCaption::Temperature:
+        break;
+    }
+    return csm.Temp(1);
+}
+
+} // namespace
+
+std::string ConsoleFront::reentryCaption(ReentryCaption caption) const {
+    if (!csm()) return {};
+    return reentryLabel(csm_, caption).Caption();
+}
+
+void ConsoleFront::showReentryCaption(ReentryCaption caption, std::string text) {
+    if (csm()) reentryLabel(csm_, caption).setCaption(std::move(text));
+}
+
+void ConsoleFront::showReentryReadouts(bool visible) {
+    if (!csm()) return;
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&csm_.Geez), static_cast<plat::Control*>(&csm_.reentval),
+          static_cast<plat::Control*>(&csm_.Temp(1)), static_cast<plat::Control*>(&csm_.csmtilt)})
+        c->setVisible(visible);
+}
+
+void ConsoleFront::showCorridorWarning(bool visible) {
+    if (csm()) csm_.reentlab.setVisible(visible);
+}
+
+void ConsoleFront::placeTrackMarker(int x, int y, bool visible) {
+    if (!csm()) return;
+    csm_.yellowDot.setVisible(visible && S_.ConsoleView == 1);
+    csm_.yellowDot.setLeft(csm_.imgVelocityDisplay.Left() + x * plat::kTwipsPerPixel);
+    csm_.yellowDot.setTop(csm_.imgVelocityDisplay.Top() + y * plat::kTwipsPerPixel);
 }

@@ -43,6 +43,9 @@ enum class Readout {
     VWarning,     // two places: 0 right, 1 left
 };
 
+// The captions of the CSM re-entry screen.
+enum class ReentryCaption { GLoad, Corridor, Temperature };
+
 // The banks of bar gauges the systems fill.
 enum class GaugeBank { CSM1, CSM3, LM2 };
 
@@ -97,6 +100,15 @@ public:
     void turnSwitchOff(int16_t panel, int index);
     // The switch cell of panel code `panel`; 0 for a switch that does not exist.
     int16_t switchCell(int16_t panel, int index) const;
+    // The re-entry screen: its captions (empty with no CSM in front), its four read-outs
+    // together, and the corridor warning.
+    std::string reentryCaption(ReentryCaption caption) const;
+    void showReentryCaption(ReentryCaption caption, std::string text);
+    void showReentryReadouts(bool visible);
+    void showCorridorWarning(bool visible);
+    // The marker dot of CSM panel 1, `x`, `y` pixels from the top-left corner of the trajectory
+    // picture; shown only with panel 1 in front.
+    void placeTrackMarker(int x, int y, bool visible);
     // Plays a clip through the master form and returns when it has ended.
     void playClip(const std::string& clip, int16_t pauseTime);
     // The attitude ball shows frame `frame` (0..11) of the ball store.

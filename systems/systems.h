@@ -99,6 +99,10 @@ private:
     int32_t lmDownCount_ = 90000;
     // The blink phase lasts the whole run, across panels and consoles.
     int16_t BlinkCount = 0;
+    // The re-entry model's own counts and its one G warning, kept for the whole run.
+    int32_t reentryTicks_ = 0;
+    int32_t dotTicks_ = 0;
+    bool gForceWarned_ = false;
     // The reminder call of the problem that runs; none for one that strikes unannounced.
     std::string problemReminder_;
     bool BlinkPhaseOn = false;

@@ -29,7 +29,7 @@ void Random::Randomize(double timerValue) {
     std::memcpy(&bits, &timerValue, sizeof bits);
     uint32_t high = static_cast<uint32_t>(bits >> 32);
     uint32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) << 8;
-    state_ = (state_ & 0xFF) | (mixed & 0xFFFF00);
+    state_ = (state_ ^ mixed) & kMask;
 }
 
 } // namespace plat

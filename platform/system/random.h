@@ -18,8 +18,8 @@ public:
     // from the bits of x as a Single, so Rnd(-1) always gives 0.2240070.
     float Rnd(float arg);
     // Mixes `timerValue` (normally Timer, the seconds since midnight) into the middle 16 bits of
-    // the state and keeps the rest, so two Randomize calls in a row still give different
-    // sequences when a number was drawn between them.
+    // the state, keeping what the state held, so two Randomize calls in a row with a draw
+    // between them do not repeat that draw, even at the same Timer.
     void Randomize(double timerValue);
 
     void seed(uint32_t state) { state_ = state & kMask; }

@@ -124,6 +124,51 @@ void screen(Surface& s, const std::string& title, int seed) {
     fittedText(s, 9, title, std::max(6.0, h / 14.0), kPhosphor);
 }
 
+// The re-entry screen behind its ellipses, in its own pixels: the target ellipse spans the
+// corridor band, the attitude ellipse narrows and widens about it, and the marker's foot runs
+// round the ring of the twenty attitude positions.
+constexpr int kCorridorLeft = 35, kCorridorRight = 235, kCorridorTop = 60, kCorridorBottom = 160;
+constexpr int kMarkerFeet[20][2] = {
+    {135, 10},  {125, 20},  {105, 35},  {90, 60},   {65, 80},   {60, 100},  {65, 110},
+    {90, 105},  {105, 115}, {125, 140}, {135, 150}, {145, 135}, {165, 115}, {180, 105},
+    {205, 110}, {210, 100}, {205, 85},  {180, 55},  {165, 35},  {145, 25},
+};
+// The two attitudes that hold the corridor where it is.
+constexpr int kLevelAttitudes[] = {4, 16};
+
+void entryCorridor(Surface& s) {
+    const int w = s.width(), h = s.height();
+    s.fill(rgb(4, 18, 8));
+    for (int x = 15; x < w; x += 20) plat::drawLine(s, x, 2, x, h - 3, rgb(10, 38, 16));
+    for (int y = 10; y < h; y += 20) plat::drawLine(s, 2, y, w - 3, y, rgb(10, 38, 16));
+    // The corridor: the band the target ellipse fills.
+    fillRect(s, kCorridorLeft, kCorridorTop, kCorridorRight - kCorridorLeft,
+             kCorridorBottom - kCorridorTop, rgb(14, 62, 26));
+    for (int x = kCorridorLeft; x < kCorridorRight; x += 8) {
+        plat::drawLine(s, x, kCorridorTop, x + 4, kCorridorTop, kPhosphor);
+        plat::drawLine(s, x, kCorridorBottom, x + 4, kCorridorBottom, kPhosphor);
+    }
+    const int cx = (kCorridorLeft + kCorridorRight) / 2, cy = (kCorridorTop + kCorridorBottom) / 2;
+    plat::drawLine(s, cx - 6, cy, cx + 6, cy, kDimPhosphor);
+    plat::drawLine(s, cx, cy - 6, cx, cy + 6, kDimPhosphor);
+    const plat::FontSpec small{7, true};
+    const std::string band = "CORRIDOR";
+    plat::drawText(s, kCorridorRight - plat::textWidth(band, small) - 3, kCorridorTop + 3, band,
+                   small, kPhosphor);
+    // The marker's ring: each attitude's foot, the level ones brighter.
+    for (int i = 0; i < 20; ++i) {
+        const int* a = kMarkerFeet[i];
+        const int* b = kMarkerFeet[(i + 1) % 20];
+        plat::drawLine(s, a[0], a[1], b[0], b[1], rgb(30, 110, 50));
+    }
+    for (int i = 0; i < 20; ++i) {
+        const bool level = i == kLevelAttitudes[0] || i == kLevelAttitudes[1];
+        const int* f = kMarkerFeet[i];
+        fillRect(s, f[0] - 1, f[1] - 1, 3, 3, level ? kWhite : kPhosphor);
+    }
+    plat::drawBox(s, 0, 0, w - 1, h - 1, kDimPhosphor, false);
+}
+
 void cameraView(Surface& s, const std::string& scene, int seed) {
     const int w = s.width(), h = s.height();
     for (int y = 0; y < h; ++y) {
@@ -391,6 +436,9 @@ Surface drawPicture(const PictureSpec& spec) {
         break;
     case Art::Rocket:
         rocket(s);
+        break;
+    case Art::EntryCorridor:
+        entryCorridor(s);
         break;
     }
     return s;

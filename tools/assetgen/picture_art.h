@@ -29,6 +29,7 @@ enum class Art {
     LmWindow,        // an LM window view of the surface
     LmWindowMask,    // its mask
     Rocket,          // the launch vehicle on the pad
+    EntryCorridor,   // the re-entry screen: the corridor band and the attitude marker's ring
 };
 
 struct PictureSpec {

@@ -60,7 +60,7 @@ constexpr Fixed kFixed[] = {
     {"D:\\PANELS\\RADARCSM\\GNCS\\gncsent.BMP", 160, 120, Art::Screen, "GNCS ENTRY", 7},
     {"D:\\panels\\radarcsm\\EXTCAM.BMP", 160, 120, Art::Screen, "EXTERNAL CAMERA", 8},
     {"D:\\panels\\radarcsm\\gscrn.BMP", 160, 120, Art::Screen, "GUIDANCE", 9},
-    {"D:\\panels\\radarCSM\\rentscrn.bmp", 160, 120, Art::Screen, "ENTRY CORRIDOR", 10},
+    {"D:\\panels\\radarCSM\\rentscrn.bmp", 276, 210, Art::EntryCorridor, "", 0},
     {"D:\\panels\\radarlm\\hirez.bmp", 120, 600, Art::RadarStrip, "", 1},
     {"D:\\panels\\radarlm\\lowrez.bmp", 120, 600, Art::RadarStrip, "", 2},
     {"D:\\panels\\radarlm\\lunastrp.bmp", 120, 600, Art::RadarStrip, "", 3},

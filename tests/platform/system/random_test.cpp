@@ -74,6 +74,10 @@ TEST(RandomTest, RandomizeMixesTheTimeIntoTheState) {
     float x = rng.Rnd();
     rng.Randomize(43200.25);
     EXPECT_NE(rng.Rnd(), x);
+    plat::Random a(0x123411), b(0x567811);
+    a.Randomize(43200.25);
+    b.Randomize(43200.25);
+    EXPECT_NE(a.Rnd(), b.Rnd()) << "the time is mixed into the state, not put in its place";
 }
 
 } // namespace
