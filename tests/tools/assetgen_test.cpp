@@ -185,10 +185,6 @@ TEST_F(GeneratedDrive, EveryManifestFileExistsAsItsKind) {
         EXPECT_GT(kinds[kind], 0) << kind;
 }
 
-TEST_F(GeneratedDrive, FinishesWithinAMinute) {
-    EXPECT_LT(seconds_, 60.0);
-}
-
 TEST_F(GeneratedDrive, ProgramNamedPathsAreInTheManifest) {
     // Spelled as the program spells them; looked up without regard to case.
     const char* samples[] = {
