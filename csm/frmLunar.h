@@ -185,6 +185,12 @@ public:
     // The service module is gone: its switches off, its gauges hidden, every lamp tested.
     void SPSJett();
 
+    // --- Leaving and returning to the console (csm/console_memory.cpp)
+    // Keeps the gauges and the tuning while the console is unloaded.
+    void CommitToMemoryCSM();
+    // Rebuilds the freshly loaded console from the switch cells and what was kept.
+    void ResetPanelsCSM();
+
 private:
     // Panel 1 (csm/panel1_effects.cpp): the velocity display, the stage jettisons, the engine
     // group.
@@ -193,6 +199,22 @@ private:
     void engineCommand(int16_t Index, bool turnedOn);
     // The switch goes off with its off picture, without its effect.
     void forceOff(int16_t panel, int16_t Index);
+    // The switch goes on with its on picture, without its effect.
+    void forceOn(int16_t panel, int16_t Index);
+    // Panel 2 (csm/panel2_effects.cpp).
+    void showInertialReadouts(bool visible);
+    void toFlightScreen();
+    // Shows centre page 1..10 when its conditions hold; any other page changes nothing.
+    void selectPage(int16_t page);
+    void gimbalEntry();
+    void lmJettison();
+    void serviceModuleJettison();
+    void antennaBand(int16_t Index, bool turnedOn);
+    // Panel 3 (csm/panel3_effects.cpp).
+    void fuelCell(int16_t Index, bool turnedOn);
+    void powerDown();
+    void powerUp();
+    void crewToLM();
     void placeControls();
     void showDesignFaces();
     void showLitLamps();
