@@ -55,20 +55,8 @@ void frmLunarForm::lesabort_Click() {
 }
 
 void frmLunarForm::imgMAlarm_Click() {
-    MissionState& S = prog_.S;
-    const bool lampTest = S.LampTestOn == 1;
-    const auto acknowledge = [lampTest](int16_t& cell) {
-        if (lampTest)
-            cell = 0;
-        else if (cell == 1)
-            cell = 2;
-    };
-    for (int i = 0; i <= 19; ++i) acknowledge(S.CSMPanel2Lights[static_cast<size_t>(i)]);
-    for (int i = 0; i <= 11; ++i) acknowledge(S.CSMPanel3Lights[static_cast<size_t>(i)]);
-    prog_.sound.FlushMixChannel(4);
+    prog_.systems.acknowledgeMasterAlarm(Systems::Vehicle::CSM);
     imgMAlarm.setVisible(false);
-    S.LampTestOn = 0;
-    S.MasterAlarmSounding = 0;
 }
 
 void frmLunarForm::SPSJett() {
