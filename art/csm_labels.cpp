@@ -184,15 +184,11 @@ const std::vector<PanelCaption>& csmCaptions() {
 }
 
 const PanelGroup* findGroup(int panel, std::string_view title) {
-    for (const PanelGroup& g : kGroups)
-        if (g.panel == panel && g.title == title) return &g;
-    return nullptr;
+    return findGroupIn(kGroups, panel, title);
 }
 
 const ControlLabel* findLabel(int panel, std::string_view control, int index) {
-    for (const ControlLabel& l : kLabels)
-        if (l.panel == panel && l.control == control && l.index == index) return &l;
-    return nullptr;
+    return findLabelIn(kLabels, panel, control, index);
 }
 
 PixelRect labelBox(const ControlLabel& label) {

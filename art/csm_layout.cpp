@@ -206,9 +206,7 @@ const std::vector<ControlPlace>& csmLayout() {
 }
 
 const ControlPlace* findPlace(std::string_view name, int index) {
-    for (const ControlPlace& p : csmLayout())
-        if (p.name == name && p.index == index) return &p;
-    return nullptr;
+    return findPlaceIn(csmLayout(), name, index);
 }
 
 PixelRect panelPixels(int panel) {
@@ -216,9 +214,7 @@ PixelRect panelPixels(int panel) {
 }
 
 bool isCentreScreen(std::string_view name) {
-    for (std::string_view s : kCentreScreens)
-        if (s == name) return true;
-    return false;
+    return isOneOf(kCentreScreens, name);
 }
 
 } // namespace art

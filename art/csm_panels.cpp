@@ -1,11 +1,10 @@
 #include "art/csm_panels.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <string>
 
 #include "art/caution_legends.h"
+#include "art/console_art.h"
 #include "art/csm_labels.h"
 #include "art/csm_lamps.h"
 #include "art/lamp_faces.h"
@@ -47,6 +46,12 @@ constexpr std::array<std::string_view, 13> kReadouts = {
     "imgCSM1mc", "imgCSM1alt", "imgCSM1vel", "VWarning", "imgCSM1pr", "imgCSM1yr", "imgCSM1rr",
     "imgCSM1td", "Thrustdig",  "imgfreq",    "imgchan1", "imgfreq2",  "imgchan2"};
 
+const ConsoleArt& consoleArt() {
+    static const ConsoleArt art{csmLayout(), csmGroups(), csmLabels(), csmCaptions(),
+                                kReadouts,   kStyle,      labelBox,    isSwitchBank};
+    return art;
+}
+
 // Unlit lamps show what they are for, dimly, on the socket the lit picture covers.
 std::string socketText(const ControlPlace& p) {
     if (p.name == "imgEngineFail") return "ENGINE FAIL";
@@ -64,17 +69,9 @@ void drawSockets(Surface& s, int panel) {
         } else if (isCsmLamp(p.name)) {
             drawLampSocket(s, r, socketText(p), kStyle);
         } else if (isGauge(p.name)) {
-            recessed(s, r, 3, kStyle.socket, kStyle);
-            for (int k = 0; k <= 4; ++k) {
-                const int y = r.y + (r.h - 1) * k / 4;
-                plat::fillRect(s, r.x - 8, y, 4, 1, kStyle.caption);
-            }
+            drawGaugeSocket(s, r, kStyle);
         } else if (p.name == "Thrust") {
-            recessed(s, r, 2, kStyle.socket, kStyle);
-            for (int v = 0; v <= 100; v += 25) {
-                const int y = r.y + 10 + (r.h - 20) * v / 105;
-                plat::fillRect(s, r.right() + 4, y, v % 50 == 0 ? 8 : 5, 1, kStyle.caption);
-            }
+            drawThrustSocket(s, r, kStyle);
         } else if (p.name == "imgVelocityDisplay" || p.name == "imgCSM1gimble" ||
                    p.name == "Update") {
             recessed(s, r, 4, kStyle.window, kStyle);
@@ -90,18 +87,7 @@ void drawCoverFrames(Surface& s, int panel) {
             hazardFrame(s, toPixels(p), kCoverStripe);
 }
 
-void drawReadoutWindows(Surface& s, int panel) {
-    for (std::string_view name : kReadouts) {
-        int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-        for (const ControlPlace& p : csmLayout()) {
-            if (p.panel != panel || p.name != name) continue;
-            const PixelRect q = toPixels(p);
-            l = std::min(l, q.x), t = std::min(t, q.y), r = std::max(r, q.right()),
-            b = std::max(b, q.bottom());
-        }
-        if (l > r) continue;
-        recessed(s, {l, t, r - l, b - t}, 3, kStyle.window, kStyle);
-    }
+void drawSeparators(Surface& s, int panel) {
     // Separators the digit pictures do not carry: the clock's colons, the radios' decimal point.
     if (panel == 1) {
         for (int x : {51, 86}) {
@@ -114,18 +100,6 @@ void drawReadoutWindows(Surface& s, int panel) {
     }
 }
 
-void drawLabels(Surface& s, int panel) {
-    for (const ControlLabel& l : csmLabels()) {
-        if (l.panel != panel) continue;
-        const PanelGroup* g = findGroup(panel, l.group);
-        const PixelRect box = labelBox(l);
-        if (g == nullptr || box.w <= 0) continue;
-        drawControlLabel(s, l, box, *g, kStyle);
-    }
-    for (const PanelCaption& c : csmCaptions())
-        if (c.panel == panel) drawCaption(s, c, kStyle);
-}
-
 } // namespace
 
 Surface drawCsmPanel(int panel) {
@@ -133,27 +107,18 @@ Surface drawCsmPanel(int panel) {
     const PixelRect size = panelPixels(panel);
     Surface s(size.w, size.h, kStyle.face);
     drawPanelFace(s, kStyle);
-    for (const PanelGroup& g : csmGroups())
-        if (g.panel == panel) drawGroup(s, g, kStyle);
+    drawGroups(s, consoleArt(), panel);
     drawCoverFrames(s, panel);
     drawSockets(s, panel);
-    drawReadoutWindows(s, panel);
-    drawLabels(s, panel);
+    drawReadoutWindows(s, consoleArt(), panel);
+    drawSeparators(s, panel);
+    drawLabels(s, consoleArt(), panel);
     return s;
 }
 
 Surface drawCsmPanelDebug(int panel) {
     Surface s = drawCsmPanel(panel);
-    for (const ControlLabel& l : csmLabels()) {
-        if (l.panel != panel) continue;
-        const PixelRect b = labelBox(l);
-        rectOutline(s, b.x, b.y, b.w, b.h, 0xFF807000);
-    }
-    for (const ControlPlace& p : csmLayout()) {
-        if (p.panel != panel || !p.container.empty()) continue;
-        const PixelRect r = toPixels(p);
-        rectOutline(s, r.x, r.y, r.w, r.h, isSwitchBank(p.name) ? 0xFFFF00FF : 0xFF00E0FF);
-    }
+    outlineLayout(s, consoleArt(), panel);
     return s;
 }
 

@@ -157,15 +157,11 @@ const std::vector<PanelCaption>& lmCaptions() {
 }
 
 const PanelGroup* findLmGroup(int panel, std::string_view title) {
-    for (const PanelGroup& g : kGroups)
-        if (g.panel == panel && g.title == title) return &g;
-    return nullptr;
+    return findGroupIn(kGroups, panel, title);
 }
 
 const ControlLabel* findLmLabel(int panel, std::string_view control, int index) {
-    for (const ControlLabel& l : kLabels)
-        if (l.panel == panel && l.control == control && l.index == index) return &l;
-    return nullptr;
+    return findLabelIn(kLabels, panel, control, index);
 }
 
 PixelRect lmLabelBox(const ControlLabel& label) {

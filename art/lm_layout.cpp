@@ -190,9 +190,7 @@ const std::vector<ControlPlace>& lmLayout() {
 }
 
 const ControlPlace* findLmPlace(std::string_view name, int index) {
-    for (const ControlPlace& p : lmLayout())
-        if (p.name == name && p.index == index) return &p;
-    return nullptr;
+    return findPlaceIn(lmLayout(), name, index);
 }
 
 PixelRect lmPanelPixels() {
@@ -200,9 +198,7 @@ PixelRect lmPanelPixels() {
 }
 
 bool isLmScreen(std::string_view name) {
-    for (std::string_view s : kScreens)
-        if (s == name) return true;
-    return false;
+    return isOneOf(kScreens, name);
 }
 
 } // namespace art

@@ -1,10 +1,9 @@
 #include "art/lm_panels.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 
 #include "art/caution_legends.h"
+#include "art/console_art.h"
 #include "art/lamp_faces.h"
 #include "art/lm_labels.h"
 #include "art/lm_lamps.h"
@@ -46,6 +45,12 @@ constexpr std::array<std::string_view, 13> kReadouts = {
     "imgLM1mc",  "imgLM1alt", "imgLM1vel", "imgLM1pr", "imgLM1yr", "imgLM1rr", "imgLM1td",
     "Thrustdig", "imgfreq",   "imgchan1",  "imgfreq2", "imgchan2", "imgLM3AOS"};
 
+const ConsoleArt& consoleArt() {
+    static const ConsoleArt art{lmLayout(), lmGroups(), lmLabels(), lmCaptions(),
+                                kReadouts,  kStyle,     lmLabelBox, isSwitchBank};
+    return art;
+}
+
 // Black windows: the views, the radar display, the ball and the shared place of the screens.
 bool isWindow(std::string_view name) {
     return name == "leftWin" || name == "RightWin" || name == "raddisplay" ||
@@ -64,17 +69,9 @@ void drawSockets(Surface& s, int panel) {
                            p.name == "imgMAlarm" ? "MASTER ALARM" : cautionLegend(p.name, p.index),
                            kStyle);
         } else if (isGauge(p.name)) {
-            recessed(s, r, 3, kStyle.socket, kStyle);
-            for (int k = 0; k <= 4; ++k) {
-                const int y = r.y + (r.h - 1) * k / 4;
-                plat::fillRect(s, r.x - 8, y, 4, 1, kStyle.caption);
-            }
+            drawGaugeSocket(s, r, kStyle);
         } else if (p.name == "Thrust") {
-            recessed(s, r, 2, kStyle.socket, kStyle);
-            for (int v = 0; v <= 100; v += 25) {
-                const int y = r.y + 10 + (r.h - 20) * v / 105;
-                plat::fillRect(s, r.right() + 4, y, v % 50 == 0 ? 8 : 5, 1, kStyle.caption);
-            }
+            drawThrustSocket(s, r, kStyle);
         } else if (isWindow(p.name)) {
             recessed(s, r, 4, kStyle.window, kStyle);
             rectOutline(s, r.x - 2, r.y - 2, r.w + 4, r.h + 4, 0xFF5A4E3C);
@@ -82,18 +79,7 @@ void drawSockets(Surface& s, int panel) {
     }
 }
 
-void drawReadoutWindows(Surface& s, int panel) {
-    for (std::string_view name : kReadouts) {
-        int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-        for (const ControlPlace& p : lmLayout()) {
-            if (p.panel != panel || p.name != name) continue;
-            const PixelRect q = toPixels(p);
-            l = std::min(l, q.x), t = std::min(t, q.y), r = std::max(r, q.right()),
-            b = std::max(b, q.bottom());
-        }
-        if (l > r) continue;
-        recessed(s, {l, t, r - l, b - t}, 3, kStyle.window, kStyle);
-    }
+void drawSeparators(Surface& s, int panel) {
     // The clock's colons, which the digit pictures do not carry.
     if (panel == 1) {
         for (int x : {313, 348}) {
@@ -103,18 +89,6 @@ void drawReadoutWindows(Surface& s, int panel) {
     }
 }
 
-void drawLabels(Surface& s, int panel) {
-    for (const ControlLabel& l : lmLabels()) {
-        if (l.panel != panel) continue;
-        const PanelGroup* g = findLmGroup(panel, l.group);
-        const PixelRect box = lmLabelBox(l);
-        if (g == nullptr || box.w <= 0) continue;
-        drawControlLabel(s, l, box, *g, kStyle);
-    }
-    for (const PanelCaption& c : lmCaptions())
-        if (c.panel == panel) drawCaption(s, c, kStyle);
-}
-
 } // namespace
 
 Surface drawLmPanel(int panel) {
@@ -122,26 +96,17 @@ Surface drawLmPanel(int panel) {
     const PixelRect size = lmPanelPixels();
     Surface s(size.w, size.h, kStyle.face);
     drawPanelFace(s, kStyle);
-    for (const PanelGroup& g : lmGroups())
-        if (g.panel == panel) drawGroup(s, g, kStyle);
+    drawGroups(s, consoleArt(), panel);
     drawSockets(s, panel);
-    drawReadoutWindows(s, panel);
-    drawLabels(s, panel);
+    drawReadoutWindows(s, consoleArt(), panel);
+    drawSeparators(s, panel);
+    drawLabels(s, consoleArt(), panel);
     return s;
 }
 
 Surface drawLmPanelDebug(int panel) {
     Surface s = drawLmPanel(panel);
-    for (const ControlLabel& l : lmLabels()) {
-        if (l.panel != panel) continue;
-        const PixelRect b = lmLabelBox(l);
-        rectOutline(s, b.x, b.y, b.w, b.h, 0xFF807000);
-    }
-    for (const ControlPlace& p : lmLayout()) {
-        if (p.panel != panel || !p.container.empty()) continue;
-        const PixelRect r = toPixels(p);
-        rectOutline(s, r.x, r.y, r.w, r.h, isSwitchBank(p.name) ? 0xFFFF00FF : 0xFF00E0FF);
-    }
+    outlineLayout(s, consoleArt(), panel);
     return s;
 }
 

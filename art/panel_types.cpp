@@ -47,4 +47,31 @@ PixelRect placeLabel(const ControlLabel& label, const PixelRect& c, const PanelG
     return {};
 }
 
+const ControlPlace* findPlaceIn(std::span<const ControlPlace> places, std::string_view name,
+                                int index) {
+    for (const ControlPlace& p : places)
+        if (p.name == name && p.index == index) return &p;
+    return nullptr;
+}
+
+const PanelGroup* findGroupIn(std::span<const PanelGroup> groups, int panel,
+                              std::string_view title) {
+    for (const PanelGroup& g : groups)
+        if (g.panel == panel && g.title == title) return &g;
+    return nullptr;
+}
+
+const ControlLabel* findLabelIn(std::span<const ControlLabel> labels, int panel,
+                                std::string_view control, int index) {
+    for (const ControlLabel& l : labels)
+        if (l.panel == panel && l.control == control && l.index == index) return &l;
+    return nullptr;
+}
+
+bool isOneOf(std::span<const std::string_view> names, std::string_view name) {
+    for (std::string_view n : names)
+        if (n == name) return true;
+    return false;
+}
+
 } // namespace art

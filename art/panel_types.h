@@ -82,4 +82,13 @@ struct PanelCaption {
 // The label's box in panel pixels, beside the control's place as the label's side says.
 PixelRect placeLabel(const ControlLabel& label, const PixelRect& control, const PanelGroup& group);
 
+// Lookups over one console's tables; null when nothing matches.
+const ControlPlace* findPlaceIn(std::span<const ControlPlace> places, std::string_view name,
+                                int index);
+const PanelGroup* findGroupIn(std::span<const PanelGroup> groups, int panel,
+                              std::string_view title);
+const ControlLabel* findLabelIn(std::span<const ControlLabel> labels, int panel,
+                                std::string_view control, int index);
+bool isOneOf(std::span<const std::string_view> names, std::string_view name);
+
 } // namespace art
