@@ -12,7 +12,8 @@
 
 namespace plat {
 
-Harness::Harness(uint32_t seed) : backend_(seed), app_(backend_.platform()) {
+Harness::Harness(uint32_t seed, Display* shownOn)
+    : backend_(seed, shownOn), app_(backend_.platform()) {
     hookId_ = app_.addPassHook([this] { onPass(); });
 }
 

@@ -27,7 +27,8 @@ struct HarnessStop : std::exception {
 
 class Harness {
 public:
-    explicit Harness(uint32_t seed = 1);
+    // `shownOn`: see HeadlessBackend.
+    explicit Harness(uint32_t seed = 1, Display* shownOn = nullptr);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

@@ -8,9 +8,12 @@ void HeadlessDisplay::pollInput(std::vector<InputEvent>& out) {
     queue_.clear();
 }
 
-HeadlessBackend::HeadlessBackend(uint32_t seed)
+HeadlessBackend::HeadlessBackend(uint32_t seed, Display* shownOn)
     : mixer_(&trace_, &clock_), processes_(clock_, trace_), messageBoxes_(clock_, trace_),
-      random_(seed), platform_{clock_,        display_, mixer_,    processes_, joystick_,
-                               messageBoxes_, drives_,  pictures_, random_,    trace_} {}
+      random_(seed), platform_{clock_,    shownOn ? *shownOn : display_,
+                               mixer_,    processes_,
+                               joystick_, messageBoxes_,
+                               drives_,   pictures_,
+                               random_,   trace_} {}
 
 } // namespace plat

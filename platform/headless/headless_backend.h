@@ -35,8 +35,9 @@ private:
 
 class HeadlessBackend {
 public:
-    // `seed` seeds the program's random generator, so a run repeats exactly.
-    explicit HeadlessBackend(uint32_t seed = 1);
+    // `seed` seeds the program's random generator, so a run repeats exactly. `shownOn`, when
+    // given, takes the place of the display that shows nothing: a replay watched in a window.
+    explicit HeadlessBackend(uint32_t seed = 1, Display* shownOn = nullptr);
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 

@@ -12,17 +12,20 @@
 #include "platform/system/program_folder.h"
 #include "platform/system/trace_writer.h"
 #include "tools/runner/program.h"
+#include "tools/runner/window.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: taurel9-runner [--seed N] [--limit SECONDS] [--screenshot FILE]\n"
-    "                      [--command-line TEXT] [script]\n"
+    "                      [--command-line TEXT] [--window] [script]\n"
     "Runs the mission headless in virtual time (command line \"D:\" unless given; drives\n"
     "mapped by TAUREL_DRIVE_<LETTER> as for the program) and prints its trace, one effect a\n"
     "line:\n"
     "  <virtual seconds> <mission clock or -> <effect>\n"
-    "until the program ends or the limit (default 600 s) passes.\n"
+    "until the program ends or the limit (default 600 s) passes. With --window the program\n"
+    "also draws in a window, as for a player (an X display is needed: Xvfb will do); time,\n"
+    "sound and input stay virtual, so the trace is the same.\n"
     "Script lines ('#' comments):\n"
     "  at <seconds> <command>   at that virtual time\n"
     "  clock <n> <command>      when the mission clock reaches n\n"
@@ -42,6 +45,7 @@ struct Options {
     std::string screenshot;
     std::string script;
     std::string commandLine = "D:";
+    bool window = false;
 };
 
 // A whole argument as a number within [lo, hi]: nothing before or after it.
@@ -65,6 +69,8 @@ std::optional<Options> parseArgs(int argc, char** argv) {
             o.screenshot = argv[++i];
         else if (a == "--command-line" && hasValue)
             o.commandLine = argv[++i];
+        else if (a == "--window")
+            o.window = true;
         else if (a.rfind("--", 0) == 0 || !o.script.empty())
             good = false;
         else
@@ -97,7 +103,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    plat::Harness h(options->seed);
+    std::optional<runner::ReplayWindow> window;
+    if (options->window) {
+        window.emplace();
+        if (!window->display()) {
+            std::fprintf(stderr, "cannot open a window: %s\n", window->error().c_str());
+            return 2;
+        }
+    }
+    plat::Harness h(options->seed, window ? window->display() : nullptr);
     h.backend().drives() = plat::DriveMap::fromEnvironment(plat::programFolder());
     runner::Run program = runner::makeRun(h.app(), options->commandLine);
     bool troubled = false;
