@@ -39,7 +39,7 @@ void frmTimeForm::leaveScreen(int16_t code) {
     switch (code) {
     case 1: {
         frmLunarForm& f = prog_.frmLunar;
-        // The CSM console's gauges and tuning are saved here once saving the console exists.
+        f.CommitToMemoryCSM();
         f.Hide();
         app.doEvents();
         TopperOff(3);
@@ -83,7 +83,7 @@ void frmTimeForm::enterScreen(int16_t code) {
         S.ConsoleView = 3;
         f.load();
         TopperOff(3);
-        // The saved switch pictures, gauges and tuning come back here with restoring the console.
+        f.ResetPanelsCSM();
         f.Show();
         f.SetFocus();
         f.Picture1.ZOrder(0);

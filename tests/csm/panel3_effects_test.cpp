@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/system/random.h"
 #include "tests/csm/panels_fixture.h"
 
 namespace {
@@ -156,3 +157,45 @@ TEST_F(Panel3, TheConsoleKeepsItsGaugesTuningAndPageAcrossAnUnload) {
 }
 
 } // namespace
+
+// The CSM power failure turns main power, the CSM breaker and the ECS breaker off and keeps a
+// copy of the console; the crew brings the power back with the breaker and the check passes.
+TEST_F(Panel3, TheCrewFixesThePowerFailureWithMainPowerTheBreakerAndTheEcsBreaker) {
+    for (int16_t i : {8, 15, 22, 29}) setOn(3, i);
+    setOn(2, 7);  // CSM SYSTEM
+    setOn(2, 28); // RADIO SYSTEMS
+    S().ConsoleView = 2;
+    S().ProblemArmed = -1;
+    S().ProblemNumber = 6;
+    // Seed the generator so that the strike's draw of Int(17 Rnd) is 1.
+    for (uint32_t state = 0;; ++state) {
+        plat::Random probe(state);
+        if (static_cast<int>(17 * probe.Rnd()) != 1) continue;
+        h.platform().random.seed(state);
+        break;
+    }
+    prog->systems.WhatProblem(S().ProblemActive);
+    ASSERT_EQ(S().ProblemActive, -1);
+    ASSERT_EQ(S().CSMMainPowerOn, 0);
+    expectLit(2, 6, false); // INT POWER went with the rest
+
+    press(8); // refused: main power is off
+    expectLit(3, 8, false);
+    PanelsFixture::press(2, 7);
+    EXPECT_EQ(S().CSMMainPowerOn, -1);
+    press(8); // the power-up
+    EXPECT_EQ(heard(3), "c:\\hdaudio\\basic.wav");
+    expectLit(2, 7, true);
+    expectLit(3, 8, true);
+    expectLit(2, 6, true);
+    expectLit(2, 28, true);
+    press(29);
+    expectLit(3, 29, true);
+
+    S().ProblemReplied = -1;
+    prog->systems.WhatProblem(S().ProblemActive);
+    EXPECT_EQ(S().ProblemActive, 0);
+    EXPECT_EQ(S().ProblemNumber, 999);
+    EXPECT_EQ(S().ChannelPlays[5].FileName, "c:\\hdaudio\\fixpb.wav");
+    EXPECT_EQ(S().RunState, 1);
+}

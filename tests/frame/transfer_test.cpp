@@ -16,6 +16,12 @@ struct TransferTest : ConsoleFixture {
         S.NextConsole = code;
         prog->frmTime.Transfer();
     }
+    // The CSM console as the start-up leaves it: loaded and shown, with no restore.
+    void startUp() {
+        prog->S.ConsoleView = 3;
+        prog->frmLunar.load();
+        prog->frmLunar.Show();
+    }
     void change(int16_t from, int16_t to) {
         prog->S.CurrentConsole = from;
         prog->S.NextConsole = to;
@@ -120,7 +126,7 @@ TEST_F(TransferTest, TheLmConsoleIsRestoredOnlyAfterPhaseFive) {
         prog->S.PowerLockBypassed = 0;
         prog->S.SavedLMPrimeStation = 4;
         prog->S.PrimeStation = 1;
-        bringUp(1);
+        startUp();
         change(1, 2);
         EXPECT_EQ(prog->S.PowerLockBypassed, phase > 5 ? -1 : 0);
         EXPECT_EQ(prog->S.PrimeStation, phase > 5 ? 4 : 1);
@@ -185,11 +191,14 @@ TEST_F(TransferTest, TheCallAfterATransferPlaysOnceAfterTheMixerReopens) {
 }
 
 TEST_F(TransferTest, LeavingAScreenThatIsNotUpAndEnteringOneThatIsLoadsNothingTwice) {
-    bringUp(1);
-    prog->frmLunar.gCSM3(0).setValue(42); // a load would reset it
-    change(3, 1);                         // the flight screen was never loaded
+    startUp();
+    prog->S.ReentryRCSUnits = 12; // a second load would set 30
+    prog->frmLunar.gCSM3(0).setValue(42);
+    prog->S.SavedCSMGauges[5] = 17;
+    change(3, 1); // the flight screen was never loaded
     EXPECT_TRUE(prog->frmLunar.isLoaded());
-    EXPECT_EQ(prog->frmLunar.gCSM3(0).Value(), 42);
+    EXPECT_EQ(prog->S.ReentryRCSUnits, 12);
+    EXPECT_EQ(prog->frmLunar.gCSM3(0).Value(), 17) << "every entry restores the saved gauges";
     EXPECT_TRUE(prog->frmLunar.topmost());
     EXPECT_FALSE(prog->docking.isLoaded());
 }
