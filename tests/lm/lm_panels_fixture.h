@@ -2,6 +2,7 @@
 // The LM console loaded with panel 3 in front, all three panels powered (batteries charged,
 // LM main power and the three breakers on), the sounds of the LM switches on the sound folder,
 // for pressing switches and reading back cells, pictures, sounds and endings.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,13 @@ struct LmPanels : LmConsole {
             for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             out.push_back(std::to_string(calls[n].channel) + " " + file);
         }
+        return out;
+    }
+    // What the press played besides its click.
+    std::vector<std::string> effectSounds() {
+        std::vector<std::string> out = heard();
+        const auto click = std::find(out.begin(), out.end(), "2 csmclick.wav");
+        if (click != out.end()) out.erase(click);
         return out;
     }
     int clicks() {
