@@ -203,3 +203,54 @@ TEST_F(PanelPower, ADrainedBatteryTakesItsPanelDownAndTheReserveBringsItBack) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace lm_test;
+
+// Presses in any order, on any panel, with the model's seconds and the panels' power changing
+// between them: every cell stays a switch's value, every gauge on its scale, every charge whole
+// and not below 0.
+TEST_F(LmPanels, AnyPressOrderKeepsCellsGaugesAndChargesInRange) {
+    uint32_t seed = 12345;
+    const auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    S().LMBatteryCharges = {};
+    S().LMLanded = -1; // the wrong switch-offs end nothing, so the run goes on
+    for (int step = 0; step < 3000; ++step) {
+        const int16_t panel = static_cast<int16_t>(kLM1 + next(3));
+        const int16_t last = panel == kLM1 ? 8 : panel == kLM2 ? 22 : 36;
+        const int16_t index = static_cast<int16_t>(next(static_cast<uint32_t>(last + 1)));
+        if (index == 12 && panel == kLM3) continue; // the crew's way out of the console
+        press(panel, index);
+        S().RunState = 1;
+        if (next(4) == 0) {
+            prog->systems.lmPanels();
+            prog->systems.lmBattDep2();
+        }
+        if (next(50) == 0) S().PowerLockBypassed = S().PowerLockBypassed == -1 ? 0 : -1;
+        if (S().ConsoleView < kLM1) S().ConsoleView = kLM3;
+    }
+    for (int16_t panel : {kLM1, kLM2, kLM3})
+        for (int i = cells(panel).lower(); i <= cells(panel).upper(); ++i) {
+            const int16_t cell = cells(panel).get(i);
+            EXPECT_TRUE(cell == 0 || cell == 6) << panel << "/" << i << " = " << cell;
+            EXPECT_TRUE(saved(panel).get(i) == 0 || saved(panel).get(i) == 6) << panel << "/" << i;
+        }
+    for (int k : lm().gLM3.indices()) {
+        EXPECT_GE(lm().gLM3(k).Value(), 0) << k;
+        EXPECT_LE(lm().gLM3(k).Value(), 100) << k;
+    }
+    for (size_t k = 0; k <= 3; ++k) {
+        EXPECT_GE(S().LMBatteryCharges[k], 0) << k;
+        EXPECT_LE(S().LMBatteryCharges[k], 4 * 35000) << k;
+    }
+    for (int16_t b : {S().LMPanel1Battery, S().LMPanel2Battery, S().LMPanel3Battery}) {
+        EXPECT_GE(b, 0);
+        EXPECT_LE(b, 2);
+    }
+}
+
+} // namespace
