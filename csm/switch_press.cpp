@@ -1,11 +1,47 @@
-// The press protocol every CSM switch follows before its own effect: the click, the toggle,
-// the power lock, the picture and the awaited-switch bookkeeping.
-#include <optional>
-
+// The CSM's rules for the press protocol: the page selectors of panel 2 form a group, the
+// power lock with its exceptions, and the momentary panel changes.
+#include "frame/switch_press.h"
 #include "csm/frmLunar.h"
 #include "csm/switch_rules.h"
-#include "frame/play_sound.h"
 #include "frame/program.h"
+
+namespace {
+
+class CsmPressRules : public SwitchPressRules {
+public:
+    explicit CsmPressRules(frmLunarForm& csm, Program& prog) : csm_(csm), prog_(prog) {}
+
+    // A page selector always selects its page: the others go off first, and so does this one
+    // if it was on, to be turned on again below.
+    void beforeClick(int16_t panel, int16_t index) override {
+        if (panel == 2 && index >= 12 && index <= 21) csm_.resetRadar();
+    }
+    bool refused(int16_t panel, int16_t index) override {
+        return csm::switchOnRefused(prog_.S, panel, index, csm_.FuelCellShut);
+    }
+    int16_t panelChangeTarget(int16_t panel, int16_t index) override {
+        return csm::panelChangeTarget(panel, index);
+    }
+    void changePanel(int16_t from, int16_t to) override {
+        if (from == 3 && csm_.FeedBack.Visible()) {
+            csm_.FeedBack.setVisible(false);
+            csm_.FeedBack.setEnabled(false);
+        }
+        csm_.showPanel(to);
+        if (from == 1) prog_.app.doEvents();
+    }
+    void effect(int16_t panel, int16_t index, bool turnedOn) override {
+        if (panel == 1) csm_.CSMPanel1Effect(index, turnedOn);
+        if (panel == 2) csm_.CSMPanel2Effect(index, turnedOn);
+        if (panel == 3) csm_.CSMPanel3Effect(index, turnedOn);
+    }
+
+private:
+    frmLunarForm& csm_;
+    Program& prog_;
+};
+
+} // namespace
 
 void frmLunarForm::bindSwitchPresses() {
     imgCSM1bf.onClick = [this](int Index) { imgCSM1bf_Click(static_cast<int16_t>(Index)); };
@@ -26,56 +62,9 @@ void frmLunarForm::imgCSM3bf_Click(int16_t Index) {
 }
 
 void frmLunarForm::pressSwitch(int16_t panel, int16_t Index) {
-    MissionState& S = prog_.S;
-    const std::optional<SwitchBank> bank = switchBank(panel);
-    if (!bank) return;
-    // Program code may name an index the panel has no switch for: there is nothing to press.
-    if (!bank->images.exists(Index)) return;
-    plat::Image& image = bank->images(Index);
-
-    // A page selector always selects its page: the others go off first, and so does this one
-    // if it was on, to be turned on again below.
-    if (panel == 2 && Index >= 12 && Index <= 21) resetRadar();
-
-    playSound(S, prog_.sound, S.HdAudioPath + "\\csmclick.wav", 2, kPlayOnce);
-
-    const int16_t panelShown = csm::panelChangeTarget(panel, Index);
-    if (bank->cells.get(Index) == kSwitchOn) {
-        bank->cells.set(Index, kSwitchOff);
-        image.loadPicture(bank->offPictures.get(Index));
-        // A panel-change switch does nothing when it goes off.
-        if (panelShown == 0) {
-            if (panel == 1) CSMPanel1Effect(Index, false);
-            if (panel == 2) CSMPanel2Effect(Index, false);
-            if (panel == 3) CSMPanel3Effect(Index, false);
-        }
-        return;
-    }
-
-    // Refused: the click is all the crew gets.
-    if (csm::switchOnRefused(S, panel, Index, FuelCellShut)) return;
-
-    bank->cells.set(Index, kSwitchOn);
-    image.loadPicture(bank->onPictures.get(Index));
-    S.AwaitPanel = panel;
-    S.AwaitButton = Index;
-    prog_.timeline.miss_dQAbort(S.AwaitPanel, S.AwaitButton);
-
-    if (panelShown != 0) {
-        // Panel changes are momentary; they still leave themselves as the awaited switch.
-        if (panel == 3 && FeedBack.Visible()) {
-            FeedBack.setVisible(false);
-            FeedBack.setEnabled(false);
-        }
-        bank->cells.set(Index, kSwitchOff);
-        image.loadPicture(bank->offPictures.get(Index));
-        showPanel(panelShown);
-        if (panel == 1) prog_.app.doEvents();
-        return;
-    }
-    if (panel == 1) CSMPanel1Effect(Index, true);
-    if (panel == 2) CSMPanel2Effect(Index, true);
-    if (panel == 3) CSMPanel3Effect(Index, true);
+    if (panel < 1 || panel > 3) return;
+    CsmPressRules rules(*this, prog_);
+    ::pressSwitch(prog_, panel, Index, rules);
 }
 
 void frmLunarForm::showPanel(int16_t panel) {

@@ -131,6 +131,7 @@ void ConsoleFront::setGauge(GaugeBank bank, int index, double value) {
     if (bank == GaugeBank::CSM1 && csmPanel(1)) gauges = &csm_.gCSM1;
     if (bank == GaugeBank::CSM3 && csmPanel(3)) gauges = &csm_.gCSM3;
     if (bank == GaugeBank::LM2 && S_.ConsoleView == 5) gauges = &lm_.gLM2;
+    if (bank == GaugeBank::LM3 && lm()) gauges = &lm_.gLM3;
     if (gauges != nullptr && gauges->exists(index)) (*gauges)(index).setValue(value);
 }
 
@@ -253,6 +254,24 @@ void ConsoleFront::turnSwitchOff(int16_t panel, int index) {
     const std::optional<SwitchBank> bank = bankOf(csm_, lm_, panel);
     if (!bank || !bank->cells.set(index, kSwitchOff)) return;
     if (bank->images.exists(index)) bank->images(index).loadPicture(bank->offPictures.get(index));
+}
+
+void ConsoleFront::setLmPanelPower(int16_t panel, bool powered) {
+    using Procedure = void (frmLanderForm::*)();
+    constexpr Procedure kKill[] = {&frmLanderForm::killPan1, &frmLanderForm::killPan2,
+                                   &frmLanderForm::killPan3};
+    constexpr Procedure kLite[] = {&frmLanderForm::litePan1, &frmLanderForm::litePan2,
+                                   &frmLanderForm::litePan3};
+    if (panel < 1 || panel > 3) return;
+    (lm_.*(powered ? kLite : kKill)[panel - 1])();
+}
+
+void ConsoleFront::showLmSystemState(int label, bool normal) {
+    constexpr plat::Pixel kNormal = 0xFF30E860u; // the screen's own green
+    constexpr plat::Pixel kWarning = 0xFFFF3030u;
+    if (!lm() || !lm_.LMD.exists(label)) return;
+    lm_.LMD(label).setCaption(normal ? "NORM" : "WARN");
+    lm_.LMD(label).setForeColor(normal ? kNormal : kWarning);
 }
 
 int16_t ConsoleFront::switchCell(int16_t panel, int index) const {

@@ -47,7 +47,7 @@ enum class Readout {
 enum class ReentryCaption { GLoad, Corridor, Temperature };
 
 // The banks of bar gauges the systems fill.
-enum class GaugeBank { CSM1, CSM3, LM2 };
+enum class GaugeBank { CSM1, CSM3, LM2, LM3 };
 
 // The panels that carry caution lamps.
 enum class CautionPanel { CSM2, CSM3, LM1, LM2 };
@@ -88,7 +88,8 @@ public:
                      BadDigit bad = BadDigit::Stop);
     // Shows or hides whole read-outs (the inertial unit's failure and its return).
     void showReadoutPlaces(Readout readout, int first, int last, bool visible);
-    // Gauge `index` of `bank`, drawn only while that gauge's panel is in front.
+    // Gauge `index` of `bank`, drawn only while that gauge's panel is in front; the LM battery
+    // gauges (LM3) while any LM panel is.
     void setGauge(GaugeBank bank, int index, double value);
     // The five engine lamps of CSM panel 1: lamp k is lit when `running[k]` is 1 (k = 1..5).
     void showEngineLamps(std::span<const int16_t, 6> running);
@@ -98,6 +99,12 @@ public:
     // Switch `index` of panel code `panel` (1..3 CSM, 4..6 LM) is turned off without a press:
     // its cell goes to 0 and its image to the off picture, on either console, loaded or not.
     void turnSwitchOff(int16_t panel, int index);
+    // LM panel `panel` (1..3) loses its power or has it back: the LM console switches the
+    // panel dark or lights it again, loaded or not.
+    void setLmPanelPower(int16_t panel, bool powered);
+    // Label `label` (0..9) of the LM systems page says "NORM" in green or "WARN" in red; drawn
+    // only while an LM panel is in front.
+    void showLmSystemState(int label, bool normal);
     // The switch cell of panel code `panel`; 0 for a switch that does not exist.
     int16_t switchCell(int16_t panel, int index) const;
     // The re-entry screen: its captions (empty with no CSM in front), its four read-outs

@@ -130,6 +130,7 @@ frmLanderForm::frmLanderForm(Program& prog)
     cmdExit(0).setFontBold(true);
     cmdExit.onClick = [this](int Index) { cmdExit_Click(static_cast<int16_t>(Index)); };
     imgMAlarm.onClick = [this] { imgMAlarm_Click(); };
+    bindSwitchPresses();
 
     for (plat::PictureBox* screen : {&LMUpdate, &CurveBox, &gimbledisplay, &lmdata, &CompStatus})
         screen->setBackColor(kScreenBack);

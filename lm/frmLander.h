@@ -95,6 +95,45 @@ public:
     // Rebuilds the console from the shared state after a load.
     void ResetPanelsLM();
 
+    // --- Switch presses (lm/switch_press.cpp)
+    // The click events of the three switch banks; the scripts press through them as well.
+    void imgLm1bf_Click(int16_t Index);
+    void imgLM2bf_Click(int16_t Index);
+    void imgLM3bf_Click(int16_t Index);
+    // The press protocol of LM panel code `panel` (4..6) for switch `Index`.
+    void pressSwitch(int16_t panel, int16_t Index);
+    // A navigation switch of panel code `from` brings panel code `to` (4..6) in front.
+    void showPanel(int16_t from, int16_t to);
+    void bindSwitchPresses();
+    // Each panel's own steps and switch effects, after the protocol has set the cell and the
+    // picture: panel 1 (lm/panel1_effects.cpp), panel 2 (lm/panel2_effects.cpp), panel 3
+    // (lm/panel3_effects.cpp). Panel 2 has steps before the click; panel 3 after it, before the
+    // toggle, which end the press when they return false.
+    void LMPanel1Effect(int16_t Index, bool turnedOn);
+    void LMPanel2BeforeClick(int16_t Index);
+    void LMPanel2Effect(int16_t Index, bool turnedOn);
+    bool LMPanel3AfterClick(int16_t Index);
+    void LMPanel3Effect(int16_t Index, bool turnedOn);
+    // The battery-to-panel selector of panel 3, kept for the whole run: its mode, armed by
+    // switch 27, the panel chosen and the breaker (15, 19, 23) that chose it.
+    int16_t BusSelectOn = 0;
+    int16_t BusSelectArmed = 0;
+    int16_t BusSelectPanelChosen = 0;
+    int16_t BusSelectBreaker = 0;
+    // How often the abort-arm switch has been turned on, at most 2; kept for the whole run.
+    int16_t AbortArmPresses = 0;
+
+    // --- Panel power (lm/panel_power.cpp)
+    // A panel that loses its power turns its lit switches off, remembering them, and lights the
+    // caution lamps of its battery once that battery has been used; its return turns the
+    // remembered switches on again. Neither runs a switch's effect.
+    void killPan1();
+    void killPan2();
+    void killPan3();
+    void litePan1();
+    void litePan2();
+    void litePan3();
+
     // --- Panel pictures and resets (lm/panel_pictures.cpp)
     // 0 hides the panel's switches and gauges (and keeps whether its window view was shown),
     // 1 shows them again; any other value does nothing.

@@ -4,6 +4,7 @@
 // console handlers and the scripts use. Each draws only on the console whose panel is in front
 // and does nothing while the flight screen is, unless it says otherwise; it draws through the
 // console seam and ends the mission only through `endMission`.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -106,4 +107,6 @@ private:
     // The reminder call of the problem that runs; none for one that strikes unannounced.
     std::string problemReminder_;
     bool BlinkPhaseOn = false;
+    // The power of LM panels 1..3 that lmPanels last acted on; kept for the whole run.
+    std::array<int16_t, 4> LastPanelPower{};
 };

@@ -60,14 +60,6 @@ void Systems::UpdateDataRadar() {
     // The radio, computer and stage-row labels around it arrive with the systems model.
 }
 
-void Systems::lmSysData() {
-    // The LM status labels arrive with the LM models.
-}
-
-void Systems::lmPanels() {
-    // The LM panel power arrives with the LM models.
-}
-
 void Systems::lmfuel() {
     // The LM tank gauges arrive with the LM models.
 }
@@ -78,10 +70,6 @@ void Systems::lmEngines() {
 
 void Systems::lmAtmosphere() {
     // The LM cabin oxygen arrives with the LM models.
-}
-
-void Systems::lmBattDep2() {
-    // The LM electrical model arrives with the LM models.
 }
 
 void Systems::lmCamera() {

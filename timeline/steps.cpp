@@ -94,7 +94,7 @@ void Step::clear(SwitchRef sw) {
 
 void Step::press(SwitchRef sw) {
     if (sw.panel >= 1 && sw.panel <= 3) prog_.frmLunar.pressSwitch(sw.panel, sw.index);
-    // LM presses go through the LM console's press handlers, which arrive with that console.
+    if (sw.panel >= 4 && sw.panel <= 6) prog_.frmLander.pressSwitch(sw.panel, sw.index);
 }
 
 void Step::gncsPicture(int16_t n) {
