@@ -68,7 +68,9 @@ TEST_P(Presses, PowerGateMainPowerRuleAndReport) {
     press(c.panel, c.index);
 
     EXPECT_EQ(clicks(), c.click ? 1 : 0);
-    if (!c.click) EXPECT_TRUE(heard().empty()) << "an ignored press makes no sound at all";
+    if (!c.click) {
+        EXPECT_TRUE(heard().empty()) << "an ignored press makes no sound at all";
+    }
     EXPECT_EQ(cells(c.panel).get(c.index), c.after);
     EXPECT_EQ(colourOf(c.panel, c.index), c.after == 6 ? kOnColour : kOffColour);
     EXPECT_EQ(S().AwaitPanel, c.awaited ? c.panel : 9);
