@@ -1,15 +1,5 @@
-// The mission script by clock range: the countdown steps and the phase scripts.
+// The mission script by clock range: the phase scripts.
 #include "frame/program.h"
-
-void Timeline::countdownStep(int16_t clock) {
-    switch (clock) {
-    case -350:
-        prog_.frmTime.ShowPic(0); // the rocket picture goes and the CSM console comes up
-        break;
-    default:
-        break; // the other countdown steps arrive with the countdown script
-    }
-}
 
 void Timeline::main2() {
     // The launch and Earth-orbit script arrives with its own work.
@@ -33,8 +23,4 @@ void Timeline::main6() {
 
 void Timeline::main7() {
     // The re-entry script arrives with its own work.
-}
-
-void Timeline::MainAlternate() {
-    // The hold prompts and their configuration checks arrive with the hold-prompt script.
 }

@@ -23,6 +23,10 @@ void Step::driveVoice(std::string_view path, Gate gate, int16_t channel, int16_t
 }
 
 void Step::remarks(std::initializer_list<std::string_view> lines) {
+    remarkLines(std::span<const std::string_view>(lines.begin(), lines.size()));
+}
+
+void Step::remarkLines(std::span<const std::string_view> lines) {
     MissionState& S = prog_.S;
     std::string text;
     bool first = true;
@@ -35,6 +39,8 @@ void Step::remarks(std::initializer_list<std::string_view> lines) {
 }
 
 void Step::checklist(int16_t line) {
+    constexpr int16_t kLastLine = 126;
+    if (line < -1 || line > kLastLine) return;
     prog_.S.ChecklistIndex = line;
 }
 

@@ -11,6 +11,7 @@
 //     step.awaitSwitch(CSM2(23));
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "frame/play_sound.h"
@@ -42,6 +43,9 @@ public:
 
     // The remark lines, first line first, shown from the next dispatch on.
     void remarks(std::initializer_list<std::string_view> lines);
+    void remarkLines(std::span<const std::string_view> lines);
+    // A line the checklist does not have (below -1, the telemetry-loss text, or past its last
+    // line) leaves the checklist where it is.
     void checklist(int16_t line);
 
     // *death N* and *end alive N*: the run loop ends the mission after the step.

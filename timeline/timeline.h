@@ -12,9 +12,9 @@ class Timeline {
 public:
     explicit Timeline(Program& prog) : prog_(prog) {}
 
-    // --- The script by clock range (timeline/scripts.cpp) ------------------------------------
-    // The countdown's step of `clock` (-360 to 5) and the phase scripts of the later clock
-    // ranges; the hold prompt of a held clock.
+    // --- The script by clock range ------------------------------------------------------------
+    // The countdown's step of `clock` (-360 to 5, timeline/countdown.cpp) and the phase scripts
+    // of the later clock ranges.
     void countdownStep(int16_t clock);
     void main2();
     void main3();
@@ -22,11 +22,27 @@ public:
     void main5();
     void main6();
     void main7();
-    void MainAlternate();
     // Flags the scripts keep, -1 or 0: the hold checks found the LM configurations complete;
     // the run loop steps the LM altitude read-out down or up.
     int16_t DescentConfigOK = 0, AscentConfigOK = 0;
     int16_t LMDescentCountOn = 0, LMAscentCountOn = 0;
+
+    // --- Configuration checks and hold prompts (timeline/hold_prompts.cpp) -------------------
+    // The pre-launch check ends the mission when a switch of it is not on; the burn check sets
+    // BurnConfigOK; the LM descent and ascent checks set their flag, or hold the clock on the
+    // configuration (HoldReason 1 or 2). MainAlternate is one prompt of a held clock: it names
+    // the first switch still missing, releases a complete configuration, and ends the mission
+    // at the sixth prompt of one hold.
+    void LaunchProfile();
+    void goForBurn();
+    void landProfile();
+    void liftOffProfile();
+    void MainAlternate();
+
+    // --- Switch groups (timeline/switch_groups.cpp) -------------------------------------------
+    // Group `Index` (0..7, 9) back to off, cells and pictures only; any other number does
+    // nothing.
+    void Recycle(int16_t Index);
 
     // --- The crew-action gate the master tick polls (timeline/crew_action_gate.cpp) -----------
     // A switch wait ends when the awaited switch is on; a reply wait when a go or copy came.
@@ -64,5 +80,6 @@ public:
 
 private:
     Program& prog_;
-    int16_t replyPolls_ = 0; // polls of the current reply wait that found no answer
+    int16_t replyPolls_ = 0;  // polls of the current reply wait that found no answer
+    int16_t holdPrompts_ = 0; // prompts of the current hold
 };

@@ -29,11 +29,15 @@ struct BurnScenario : ::testing::Test {
         h.backend().drives().setDrive('D', driveD.path().string());
     }
 
-    // The crew's commands for the burn mission control has just assigned: panel 1 in front, the
-    // lever on the thrust, the selector stepped down from 0:00 to the duration.
+    // The crew's commands for the burn mission control has just assigned: the countdown's go
+    // answered, panel 1 in front, the lever on the thrust, the selector stepped down from 0:00
+    // to the duration.
     std::string crewFor(bool setDuration) const {
         const MissionState& S = prog.S;
         std::ostringstream crew;
+        crew << "clock -339 click frmLunar imgCSM3Aos\n";
+        crew << "clock -338 type frmLunar FeedBack go\n";
+        crew << "clock -337 key 13\n";
         crew << "clock -335 click frmLunar imgCSM3bf 12\n";
         crew << "clock -333 scroll frmLunar Thrust " << S.AssignedThrustPercent << "\n";
         if (setDuration) {

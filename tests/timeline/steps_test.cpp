@@ -50,6 +50,12 @@ TEST_F(Steps, RemarksJoinTheirLinesAndTheChecklistMoves) {
     EXPECT_EQ(S().RemarksText, "none");
     step().checklist(-1);
     EXPECT_EQ(S().ChecklistIndex, -1);
+    step().checklist(126);
+    EXPECT_EQ(S().ChecklistIndex, 126);
+    for (int16_t outside : {-2, 127, 32000}) {
+        step().checklist(outside);
+        EXPECT_EQ(S().ChecklistIndex, 126) << outside;
+    }
 }
 
 TEST_F(Steps, TheEndsOfTheMission) {

@@ -47,20 +47,30 @@ const std::vector<VoiceLine>& voiceLines() {
         {"C:\\TAUREL\\hdaudio\\diego.wav",
          "Taurel nine, acquiring Diego Garcia tracking. Loss of signal on U H F, S band is good."},
         {"C:\\TAUREL\\hdaudio\\FREQ1.wav",
-         "Taurel nine, set your primary radio to station three and your secondary radio to "
-         "station one. Primary three, secondary one."},
+         "Taurel nine, set your radios. Primary one two five point eight, channel two one "
+         "two. Secondary one four five point three, channel one two one. I say again, "
+         "primary one two five point eight, channel two one two; secondary one four five "
+         "point three, channel one two one."},
         {"C:\\TAUREL\\hdaudio\\FREQ2.wav",
-         "Taurel nine, set your primary radio to station one and your secondary radio to station "
-         "two. Primary one, secondary two."},
+         "Taurel nine, set your radios. Primary one three zero point seven, channel one "
+         "zero five. Secondary one two nine point two, channel one nine five. I say again, "
+         "primary one three zero point seven, channel one zero five; secondary one two "
+         "nine point two, channel one nine five."},
         {"C:\\TAUREL\\hdaudio\\FREQ3.wav",
-         "Taurel nine, set your primary radio to station five and your secondary radio to "
-         "station three. Primary five, secondary three."},
+         "Taurel nine, set your radios. Primary one zero one point two, channel two two "
+         "two. Secondary one zero nine point nine, channel two one five. I say again, "
+         "primary one zero one point two, channel two two two; secondary one zero nine "
+         "point nine, channel two one five."},
         {"C:\\TAUREL\\hdaudio\\FREQ4.wav",
-         "Taurel nine, set your primary radio to station four and your secondary radio to "
-         "station four. Primary four, secondary four."},
+         "Taurel nine, set your radios. Primary one three one point three, channel two one "
+         "six. Secondary one two seven point seven, channel two one seven. I say again, "
+         "primary one three one point three, channel two one six; secondary one two seven "
+         "point seven, channel two one seven."},
         {"C:\\TAUREL\\hdaudio\\FREQ5.wav",
-         "Taurel nine, set your primary radio to station two and your secondary radio to station "
-         "five. Primary two, secondary five."},
+         "Taurel nine, set your radios. Primary one two one point one, channel one three "
+         "five. Secondary one two two point two, channel two two five. I say again, "
+         "primary one two one point one, channel one three five; secondary one two two "
+         "point two, channel two two five."},
         {"C:\\TAUREL\\hdaudio\\getrtt.wav",
          "Taurel nine, fuel status three point two. Send us your R T T signal, panel L M three."},
         {"C:\\TAUREL\\hdaudio\\gim1.wav",
