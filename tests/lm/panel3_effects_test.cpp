@@ -96,11 +96,10 @@ TEST_F(Panel3, SwitchesCarryTheirFlags) {
     for (const Flag& f : flags) {
         powerAll();
         S().*f.flag = 7;
-        if (f.index == 25) S().LMOxygenRestored = S().LMOxygenProblem = 7;
         setCell(kLM3, f.index, 0);
         p3(f.index);
         EXPECT_EQ(S().*f.flag, f.on) << f.index << " on";
-        if (f.index == 25) S().LMOxygenRestored = S().LMOxygenProblem = 7;
+        S().*f.flag = 7;
         p3(f.index);
         EXPECT_EQ(S().*f.flag, f.off) << f.index << " off";
     }

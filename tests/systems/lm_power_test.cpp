@@ -337,4 +337,18 @@ TEST_F(LmPower, ThePanelGoesDarkTheNextSecondAndComesBackWithItsSwitches) {
     EXPECT_EQ(S.SavedLMPanel3Switches.get(13), 0);
 }
 
+TEST_F(LmPower, TheSystemsPageSaysNormOrWarnForEachState) {
+    S.LMSystemStates = {-1, 0, -1, 0, 1, -1, -1, -1, 0, -1, 0};
+    sys.lmSysData();
+    for (int k = 0; k <= 9; ++k) {
+        const bool normal = S.LMSystemStates[static_cast<size_t>(k)] != 0;
+        EXPECT_EQ(lm.LMD(k).Caption(), normal ? "NORM" : "WARN") << k;
+        EXPECT_NE(lm.LMD(k).ForeColor(), lm.LMD(normal ? 1 : 0).ForeColor()) << k;
+    }
+    S.ConsoleView = 3;
+    S.LMSystemStates[0] = 0;
+    sys.lmSysData();
+    EXPECT_EQ(lm.LMD(0).Caption(), "NORM") << "drawn only with an LM panel in front";
+}
+
 } // namespace
