@@ -167,7 +167,7 @@ frmLunarForm::frmLunarForm(Program& prog)
     addRange(csminput, 0, 13);
     for (int k : csminput.indices())
         csminput(k).setPicture(
-            std::make_shared<const plat::Surface>(art::drawCsmPadKey(k, csm::padKey(k)->legend)));
+            std::make_shared<const plat::Surface>(art::drawCsmPadKey(k, controls::padKey(controls::kCSMKeys, k)->legend)));
 
     // Panel 3
     addRange(imgCSM3bf, 0, 32);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "csm/burn_controls.h"
+#include "frame/burn_settings.h"
 #include "frame/switch_bank.h"
 #include "platform/toolkit/controls.h"
 
@@ -142,9 +142,6 @@ public:
     void imgCSM3Aos_Click();
     void FeedBack_KeyPress(int16_t& KeyAscii);
     void bindRadiosAndReplies();
-    // The reply box holds at most this many printable characters: a reply is a word or two,
-    // and the box shows about this many.
-    static constexpr int kReplyMaxLength = 40;
     // Re-entry presses, kept for the whole run: the count 0..10, the RCS units still to use,
     // and whether those were taken from ReentryRCSUnits at the first press.
     int16_t ReentryPressCount = 0;
@@ -165,7 +162,7 @@ public:
     void Enter_Gimble_Rates();
     void bindBurnControls();
     // What the keypad is typing; kept for the whole run, as the stored rates are.
-    csm::KeypadEntry Keypad;
+    controls::KeypadEntry Keypad;
 
     // --- Covers (csm/covers.cpp)
     // Each click opens a closed cover or closes an open one, as its flag says.
@@ -218,7 +215,8 @@ private:
     void placeControls();
     void showDesignFaces();
     void showLitLamps();
-    void showDuration(int16_t position);
+    // What the lever and the selector show on.
+    controls::BurnReadouts burnReadouts();
 
     Program& prog_;
 };

@@ -2,43 +2,14 @@
 // dials, the re-entry buttons and the reply box to their events.
 #include "csm/frmLunar.h"
 #include "frame/program.h"
-
-namespace {
-
-constexpr int16_t kEnter = 13;
-constexpr int16_t kBackspace = 8;
-
-// A reply is plain printable text; anything else typed or sent as a key is dropped.
-bool keepsKey(int16_t KeyAscii) {
-    return KeyAscii == kBackspace || (KeyAscii >= 32 && KeyAscii <= 126);
-}
-
-} // namespace
+#include "frame/reply_rules.h"
 
 void frmLunarForm::imgCSM3Aos_Click() {
-    MissionState& S = prog_.S;
-    S.ReplyText = FeedBack.Text();
-    if (FeedBack.Visible()) {
-        FeedBack.setEnabled(false);
-        FeedBack.setVisible(false);
-        prog_.timeline.CheckResponse();
-        return;
-    }
-    FeedBack.setText("");
-    FeedBack.setVisible(true);
-    FeedBack.setEnabled(true);
-    FeedBack.setTabIndex(0);
-    FeedBack.setTabStop(true);
-    FeedBack.SetFocus();
+    controls::aosLampClick(prog_.S, FeedBack, prog_.timeline);
 }
 
 void frmLunarForm::FeedBack_KeyPress(int16_t& KeyAscii) {
-    if (KeyAscii == kEnter) {
-        KeyAscii = 0;
-        imgCSM3Aos_Click();
-        return;
-    }
-    if (!keepsKey(KeyAscii)) KeyAscii = 0;
+    controls::replyKeyPress(KeyAscii, [this] { imgCSM3Aos_Click(); });
 }
 
 void frmLunarForm::bindRadiosAndReplies() {
@@ -47,7 +18,7 @@ void frmLunarForm::bindRadiosAndReplies() {
     RadioSecond.onSpinUp = [this] { RadioSecond_SpinUp(); };
     RadioSecond.onSpinDown = [this] { RadioSecond_SpinDown(); };
     REButton.onClick = [this](int Index) { REButton_Click(static_cast<int16_t>(Index)); };
-    imgCSM3Aos.onClick = [this] { imgCSM3Aos_Click(); };
-    FeedBack.onKeyPress = [this](int16_t& KeyAscii) { FeedBack_KeyPress(KeyAscii); };
-    FeedBack.setMaxLength(kReplyMaxLength);
+    controls::bindReplyBox(
+        imgCSM3Aos, FeedBack, [this] { imgCSM3Aos_Click(); },
+        [this](int16_t& KeyAscii) { FeedBack_KeyPress(KeyAscii); });
 }

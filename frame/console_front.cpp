@@ -135,6 +135,28 @@ void ConsoleFront::setGauge(GaugeBank bank, int index, double value) {
     if (gauges != nullptr && gauges->exists(index)) (*gauges)(index).setValue(value);
 }
 
+plat::Gauge* ConsoleFront::lmGaugeControl(GaugeBank bank, int index) const {
+    if (!lm()) return nullptr;
+    plat::ControlArray<plat::Gauge>* gauges = bank == GaugeBank::LM1   ? &lm_.gLM1
+                                              : bank == GaugeBank::LM2 ? &lm_.gLM2
+                                                                       : nullptr;
+    if (gauges == nullptr || !gauges->exists(index)) return nullptr;
+    return &(*gauges)(index);
+}
+
+void ConsoleFront::setLmGauge(GaugeBank bank, int index, double value) {
+    if (plat::Gauge* g = lmGaugeControl(bank, index)) g->setValue(value);
+}
+
+void ConsoleFront::showLmGauge(GaugeBank bank, int index) {
+    if (plat::Gauge* g = lmGaugeControl(bank, index)) g->setVisible(true);
+}
+
+std::optional<int> ConsoleFront::lmGauge(GaugeBank bank, int index) const {
+    if (const plat::Gauge* g = lmGaugeControl(bank, index)) return g->Value();
+    return std::nullopt;
+}
+
 void ConsoleFront::showEngineLamps(std::span<const int16_t, 6> running) {
     if (!csm()) return;
     plat::Image* lamps[] = {&csm_.imgEngine1, &csm_.imgEngine2, &csm_.imgEngine3, &csm_.imgEngine4,

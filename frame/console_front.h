@@ -14,6 +14,7 @@
 #include "systems/readout_digits.h"
 
 namespace plat {
+class Gauge;
 class Image;
 class PictureBox;
 template <class C> class ControlArray;
@@ -47,7 +48,7 @@ enum class Readout {
 enum class ReentryCaption { GLoad, Corridor, Temperature };
 
 // The banks of bar gauges the systems fill.
-enum class GaugeBank { CSM1, CSM3, LM2, LM3 };
+enum class GaugeBank { CSM1, CSM3, LM1, LM2, LM3 };
 
 // The panels that carry caution lamps.
 enum class CautionPanel { CSM2, CSM3, LM1, LM2 };
@@ -91,6 +92,11 @@ public:
     // Gauge `index` of `bank`, drawn only while that gauge's panel is in front; the LM battery
     // gauges (LM3) while any LM panel is.
     void setGauge(GaugeBank bank, int index, double value);
+    // The LM models keep their gauges whichever LM panel is in front: gauge `index` of the LM
+    // bank `bank` takes `value`, is shown, or is read back (none without an LM panel in front).
+    void setLmGauge(GaugeBank bank, int index, double value);
+    void showLmGauge(GaugeBank bank, int index);
+    std::optional<int> lmGauge(GaugeBank bank, int index) const;
     // The five engine lamps of CSM panel 1: lamp k is lit when `running[k]` is 1 (k = 1..5).
     void showEngineLamps(std::span<const int16_t, 6> running);
     // The launch-track marker of CSM panel 1 and the altitude label beside it (form units).
@@ -146,6 +152,7 @@ public:
 
 private:
     plat::ControlArray<plat::Image>* readoutPlaces(Readout readout) const;
+    plat::Gauge* lmGaugeControl(GaugeBank bank, int index) const;
 
     const MissionState& S_;
     frmTimeForm& time_;

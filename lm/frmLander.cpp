@@ -32,10 +32,6 @@ plat::Picture panelPicture(int panel) {
     return std::make_shared<const plat::Surface>(art::drawLmPanel(panel));
 }
 
-// The keypad's key captions by index; 14 and 15 are the X and Y registers.
-constexpr std::array<const char*, 16> kKeys{".", "0", "X",     "7", "8", "9", "Y",    "4",
-                                            "5", "6", "Enter", "1", "2", "3", "0.00", "0.00"};
-
 constexpr std::array<const char*, 4> kGimbalRates{"0.0", "NO", "0.0", "NO"};
 
 } // namespace
@@ -147,7 +143,7 @@ frmLanderForm::frmLanderForm(Program& prog)
     addRange(inputdigs, 0, 15);
     for (int i : inputdigs.indices()) {
         plat::Label& key = inputdigs(i);
-        key.setCaption(kKeys[i]);
+        key.setCaption(controls::kLMKeys[static_cast<size_t>(i)].legend);
         key.setFontBold(true);
         key.setAlignment(plat::kAlignCenter);
         key.setForeColor(i >= 14 ? kScreenText : kKeyText);
@@ -179,6 +175,8 @@ frmLanderForm::frmLanderForm(Program& prog)
                 std::make_shared<const plat::Surface>(art::drawLmLamp(p.name, p.index)));
     }
 
+    bindBurnControls();
+    bindRadiosAndReplies();
     placeControls();
     endDesign();
 }

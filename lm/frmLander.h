@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "frame/burn_settings.h"
 #include "frame/switch_bank.h"
 #include "platform/toolkit/controls.h"
 
@@ -90,9 +91,11 @@ public:
     // The bank of LM panel code `panel` (4..6); none for any other code (lm/switch_banks.cpp).
     std::optional<SwitchBank> switchBank(int16_t panel);
 
-    // Saves the radio tuning before the console is unloaded.
+    // --- Leaving and returning to the console (lm/console_memory.cpp)
+    // Keeps the twelve gauges and the tuning while the console is unloaded.
     void CommitToMemoryLM();
-    // Rebuilds the console from the shared state after a load.
+    // Rebuilds the freshly loaded console from the switch cells and what was kept; lifts the
+    // power checks of both consoles for the rest of the mission.
     void ResetPanelsLM();
 
     // --- Switch presses (lm/switch_press.cpp)
@@ -134,6 +137,28 @@ public:
     void litePan2();
     void litePan3();
 
+    // --- Thrust lever, burn duration, keypad and the ball's axis (lm/burn_controls.cpp)
+    void thrust_Change();
+    // Up selects the next longer duration, down the next shorter.
+    void ThrustDuration_SpinUp();
+    void ThrustDuration_SpinDown();
+    // The attitude ball's axis button: X, Y, Z in turn; the axis label keeps its caption.
+    void gimbut2_Click();
+    // Key 0..13 of the keypad, 14 and 15 its X and Y displays; any other index does nothing.
+    void inputdigs_Click(int16_t Index);
+    // What the keypad is typing; kept for the whole run, as the stored rates are.
+    controls::KeypadEntry Keypad;
+
+    // --- Radios and reply box (lm/radio_dials.cpp, lm/reply_box.cpp)
+    // The dials step one knob position each; the console restore steps them up as well.
+    void RadioPrime_SpinUp();
+    void RadioPrime_SpinDown();
+    void RadioSecond_SpinUp();
+    void RadioSecond_SpinDown();
+    // The AOS lamp opens the reply box, then sends it; Enter in the box sends too.
+    void imgLM3Aos_Click();
+    void FeedBack2_KeyPress(int16_t& KeyAscii);
+
     // --- Panel pictures and resets (lm/panel_pictures.cpp)
     // 0 hides the panel's switches and gauges (and keeps whether its window view was shown),
     // 1 shows them again; any other value does nothing.
@@ -161,6 +186,9 @@ public:
     float SwayStepX = 0, SwayStepY = 0;
 
 private:
+    void bindBurnControls();
+    void bindRadiosAndReplies();
+    controls::BurnReadouts burnReadouts();
     void placeControls();
     void showDesignFaces();
     void showSwitchCells();

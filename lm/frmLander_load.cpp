@@ -1,5 +1,4 @@
-// The LM console's load, its unload guard, the Exit button, and its save and restore around a
-// change of spacecraft.
+// The LM console's load, its unload guard and the Exit button.
 #include <array>
 
 #include "frame/end_mission.h"
@@ -169,25 +168,4 @@ void frmLanderForm::cmdExit_Click(int16_t /*Index*/) {
     endMission(prog_.S, 0, Crew::Unchanged);
     prog_.BackDrop.BackText.setVisible(true);
     timer1.setEnabled(false);
-}
-
-void frmLanderForm::CommitToMemoryLM() {
-    MissionState& S = prog_.S;
-    S.SavedLMPrimeStation = S.PrimeStation;
-    S.SavedLMSecondStation = S.SecondStation;
-    S.SavedLMPrimeStationRequired = S.PrimeStationRequired;
-    S.SavedLMSecondStationRequired = S.SecondStationRequired;
-    // The gauge values (SavedLMGauges) are saved with the rest of the console's state.
-}
-
-void frmLanderForm::ResetPanelsLM() {
-    MissionState& S = prog_.S;
-    showSwitchCells();
-    S.PrimeStation = S.SavedLMPrimeStation;
-    S.SecondStation = S.SavedLMSecondStation;
-    S.PrimeStationRequired = S.SavedLMPrimeStationRequired;
-    S.SecondStationRequired = S.SavedLMSecondStationRequired;
-    // Lifts the power checks of both consoles; nothing clears it afterwards.
-    S.PowerLockBypassed = -1;
-    // Gauges, tank values and read-outs are restored with the rest of the console's state.
 }

@@ -109,4 +109,9 @@ private:
     bool BlinkPhaseOn = false;
     // The power of LM panels 1..3 that lmPanels last acted on; kept for the whole run.
     std::array<int16_t, 4> LastPanelPower{};
+    // The cabin oxygen model's own values, from its first second to the end of the run.
+    bool cabinModelStarted_ = false;
+    float CabinOxygen = 100.0F;
+    int16_t OxygenGraceCount = 0;
+    int16_t OxygenGraceStep = 1;
 };

@@ -60,18 +60,6 @@ void Systems::UpdateDataRadar() {
     // The radio, computer and stage-row labels around it arrive with the systems model.
 }
 
-void Systems::lmfuel() {
-    // The LM tank gauges arrive with the LM models.
-}
-
-void Systems::lmEngines() {
-    // The LM propellant use arrives with the LM models.
-}
-
-void Systems::lmAtmosphere() {
-    // The LM cabin oxygen arrives with the LM models.
-}
-
 void Systems::lmCamera() {
     // The LM window camera arrives with the LM models.
 }

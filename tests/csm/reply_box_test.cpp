@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/reply_rules.h"
 #include "tests/csm/radio_console_fixture.h"
 
 namespace {
@@ -111,9 +112,9 @@ TEST_F(ReplyBox, AVeryLongInputIsCutAtTheCapAndIsNotUnderstood) {
     S().ReplyCode = 3;
     clickLamp();
     typeInBox(std::string(5000, 'g'));
-    EXPECT_EQ(csm().FeedBack.Text().size(), static_cast<size_t>(frmLunarForm::kReplyMaxLength));
+    EXPECT_EQ(csm().FeedBack.Text().size(), static_cast<size_t>(controls::kReplyMaxLength));
     typeInBox("\r");
-    EXPECT_EQ(S().ReplyText, std::string(frmLunarForm::kReplyMaxLength, 'g'));
+    EXPECT_EQ(S().ReplyText, std::string(controls::kReplyMaxLength, 'g'));
     EXPECT_EQ(S().ReplyCode, 0);
     EXPECT_EQ(S().RunState, 1);
 }

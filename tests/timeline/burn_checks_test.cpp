@@ -42,8 +42,9 @@ struct BurnChecks : timeline_test::TimelineFixture {
         auto typeRate = [&](const std::string& rate) {
             for (char c : rate)
                 for (int k = 0; k <= 13; ++k)
-                    if (csm::padKey(k)->action == csm::KeyAction::Type &&
-                        csm::padKey(k)->character == c)
+                    if (controls::padKey(controls::kCSMKeys, k)->action ==
+                            controls::KeyAction::Type &&
+                        controls::padKey(controls::kCSMKeys, k)->character == c)
                         csm.csminput_Click(static_cast<int16_t>(k));
         };
         csm.csminput_Click(2);
