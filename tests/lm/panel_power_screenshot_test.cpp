@@ -33,8 +33,9 @@ struct PoweredPanels : LmPanels {
 
     void shoot(const std::string& name) {
         h.app().composite();
-        if (const char* dir = std::getenv("TAUREL_SCREENSHOT_DIR"))
+        if (const char* dir = std::getenv("TAUREL_SCREENSHOT_DIR")) {
             EXPECT_TRUE(h.screenshot(std::string(dir) + "/" + name + ".png"));
+        }
     }
     // The composited switch shows its cell: the on picture for 6, the off one otherwise.
     void expectShown(int16_t panel, int16_t i) {
