@@ -19,14 +19,6 @@ void Timeline::main3() {
     // The translunar script arrives with its own work.
 }
 
-void Timeline::main4() {
-    // The lunar-orbit and descent script arrives with its own work.
-}
-
-void Timeline::main5() {
-    // The landing, surface and ascent script arrives with its own work.
-}
-
 void Timeline::main6() {
     // The return script arrives with its own work.
 }
@@ -37,4 +29,16 @@ void Timeline::main7() {
 
 void Timeline::MainAlternate() {
     // The hold prompts and their configuration checks arrive with the hold-prompt script.
+}
+
+void Timeline::landProfile() {
+    // The LM pre-descent check arrives with the hold-prompt script.
+}
+
+void Timeline::liftOffProfile() {
+    // The LM ascent check arrives with the hold-prompt script.
+}
+
+void Timeline::Recycle(int16_t /*Index*/) {
+    // The switch-group reset arrives with its own work.
 }

@@ -23,6 +23,12 @@ public:
     void main6();
     void main7();
     void MainAlternate();
+    // The configuration checks of the LM descent and ascent: each passes, or holds the clock on
+    // its hold list (timeline/scripts.cpp until the hold prompts arrive).
+    void landProfile();
+    void liftOffProfile();
+    // Turns the switches of group `Index` that are on back to off, with their off pictures.
+    void Recycle(int16_t Index);
     // Flags the scripts keep, -1 or 0: the hold checks found the LM configurations complete;
     // the run loop steps the LM altitude read-out down or up.
     int16_t DescentConfigOK = 0, AscentConfigOK = 0;
