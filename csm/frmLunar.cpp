@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "art/centre_pages.h"
 #include "art/csm_covers.h"
 #include "art/csm_keypad.h"
 #include "art/csm_lamps.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr plat::Pixel kScreenBack = 0xFF000000u;
-constexpr plat::Pixel kScreenText = 0xFF30E860u;
+constexpr plat::Pixel kScreenText = art::kPageValue;
 constexpr plat::Pixel kGaugeWell = 0xFF101214u; // an empty bar shows the gauge's dark well
 
 void addRange(auto& array, int first, int last) {
@@ -34,6 +35,21 @@ void screenLabels(plat::ControlArray<plat::Label>& array) {
 void centreScreen(plat::PictureBox& box) {
     box.setBackColor(kScreenBack);
 }
+
+// The captions the pages carry until the systems fill them.
+struct DesignCaption {
+    plat::ControlArray<plat::Label> frmLunarForm::*labels;
+    int index;
+    const char* caption;
+};
+constexpr DesignCaption kDesignCaptions[] = {
+    {&frmLunarForm::spsdata, 1, "NORM"},   {&frmLunarForm::spsdata, 4, "NORM"},
+    {&frmLunarForm::spsdata, 13, "NORM"},  {&frmLunarForm::spsdata, 16, "NORM"},
+    {&frmLunarForm::spsdata, 21, " +"},    {&frmLunarForm::spsdata, 22, " +"},
+    {&frmLunarForm::spsdata, 23, " +"},    {&frmLunarForm::radarData, 0, "180"},
+    {&frmLunarForm::radarData, 2, "0000"}, {&frmLunarForm::radarData, 4, "^"},
+    {&frmLunarForm::radarData, 5, "00 M"}, {&frmLunarForm::radarData, 6, "]LM["},
+};
 
 plat::Picture panelPicture(int panel) {
     return std::make_shared<const plat::Surface>(art::drawCsmPanel(panel));
@@ -156,6 +172,14 @@ frmLunarForm::frmLunarForm(Program& prog)
     screenLabels(EcsData);
     addRange(CompData, 0, 15);
     screenLabels(CompData);
+    for (const DesignCaption& c : kDesignCaptions) (this->*c.labels)(c.index).setCaption(c.caption);
+    // The target arrow stands for the CSM at the head of the scope.
+    radarData(4).setFontSize(18);
+    radarData(4).setAlignment(plat::kAlignCenter);
+    radarData(6).setAlignment(plat::kAlignCenter);
+    for (std::string_view page : art::drawnCentrePages())
+        if (auto* box = dynamic_cast<plat::PictureBox*>(findControl(std::string(page))))
+            box->setPicture(std::make_shared<const plat::Surface>(art::drawCentrePage(page)));
     inputcsm.setVisible(false);
     inputcsm.setPicture(std::make_shared<const plat::Surface>(art::drawCsmKeypadScreen()));
     for (plat::TextBox* box : {&gimblerateX, &gimblerateY}) {

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "art/centre_pages.h"
 #include "csm/frmLunar.h"
 #include "frame/frmTime.h"
 #include "frame/switch_bank.h"
 #include "lm/frmLander.h"
+#include "platform/graphics/draw.h"
 #include "platform/toolkit/display.h"
 #include "systems/readout_digits.h"
 
@@ -87,6 +89,10 @@ Console ConsoleFront::console() const {
 
 bool ConsoleFront::csmPanel(int16_t panel) const {
     return csm() && S_.ConsoleView == panel;
+}
+
+bool ConsoleFront::lmPanel(int16_t panel) const {
+    return lm() && S_.ConsoleView == panel + 3;
 }
 
 plat::PictureBox* ConsoleFront::panel() const {
@@ -217,8 +223,87 @@ std::optional<CautionLamps> ConsoleFront::cautionLamps() const {
     }
 }
 
-void ConsoleFront::showComputerStatus(int label, std::string text) {
-    if (csm()) csm_.CompData(label).setCaption(std::move(text));
+namespace {
+
+plat::ControlArray<plat::Label>& pageLabels(frmLunarForm& csm, CentrePage page) {
+    switch (page) {
+    case CentrePage::SPS:
+        return csm.spsdata;
+    case CentrePage::ECS:
+        return csm.EcsData;
+    case CentrePage::ComputerStatus:
+        return csm.CompData;
+    case CentrePage::Radar:
+        break;
+    }
+    return csm.radarData;
+}
+
+// The colours of the plot's curves: dark cyan, dark yellow, dark green of the 16 colours.
+constexpr int kPlotColours[] = {3, 6, 2};
+
+} // namespace
+
+void ConsoleFront::showPageLabel(CentrePage page, int label, std::string text,
+                                 std::optional<PageInk> ink) {
+    plat::ControlArray<plat::Label>& labels = pageLabels(csm_, page);
+    if (!csm() || !labels.exists(label)) return;
+    labels(label).setCaption(std::move(text));
+    if (ink) inkPageLabel(page, label, *ink);
+}
+
+void ConsoleFront::inkPageLabel(CentrePage page, int label, PageInk ink) {
+    plat::ControlArray<plat::Label>& labels = pageLabels(csm_, page);
+    if (csm() && labels.exists(label))
+        labels(label).setForeColor(ink == PageInk::Warning ? art::kPageWarning : art::kPageValue);
+}
+
+void ConsoleFront::showPageLabels(CentrePage page, int first, int last, bool visible) {
+    plat::ControlArray<plat::Label>& labels = pageLabels(csm_, page);
+    if (!csm()) return;
+    for (int k = first; k <= last; ++k)
+        if (labels.exists(k)) labels(k).setVisible(visible);
+}
+
+void ConsoleFront::movePageLabel(CentrePage page, int label, double top) {
+    plat::ControlArray<plat::Label>& labels = pageLabels(csm_, page);
+    if (csm() && labels.exists(label)) labels(label).setTop(top);
+}
+
+std::optional<int> ConsoleFront::gaugeValue(GaugeBank bank, int index) const {
+    if (!csm() || bank == GaugeBank::LM2) return std::nullopt;
+    plat::ControlArray<plat::Gauge>& gauges = bank == GaugeBank::CSM1 ? csm_.gCSM1 : csm_.gCSM3;
+    if (!gauges.exists(index)) return std::nullopt;
+    return gauges(index).Value();
+}
+
+bool ConsoleFront::showCameraPicture(const plat::Picture& picture) {
+    if (!csmPanel(2) || picture == nullptr) return false;
+    csm_.radar.setPicture(picture);
+    return true;
+}
+
+bool ConsoleFront::loadCameraPicture(const std::string& dosPath) {
+    return csmPanel(2) && csm_.radar.loadPicture(dosPath);
+}
+
+void ConsoleFront::clearLMRadarDisplay() {
+    if (lm()) lm_.raddisplay.Cls();
+}
+
+bool ConsoleFront::loadLMRadarDisplay(const std::string& dosPath) {
+    return lm() && lm_.raddisplay.loadPicture(dosPath);
+}
+
+void ConsoleFront::clearTrajectoryPlot() {
+    if (lm()) lm_.CurveBox.Cls();
+}
+
+void ConsoleFront::drawPlotSegment(PlotCurve curve, int width, float x1, float y1, float x2,
+                                   float y2) {
+    if (!lm()) return;
+    lm_.CurveBox.setDrawWidth(width);
+    lm_.CurveBox.Line(x1, y1, x2, y2, plat::qbColor(kPlotColours[static_cast<int>(curve)]));
 }
 
 void ConsoleFront::showRadarTracking(bool tracking) {

@@ -62,6 +62,15 @@ struct CautionLamps {
     int last;
 };
 
+// The CSM centre pages whose labels the systems write.
+enum class CentrePage { SPS, ECS, ComputerStatus, Radar };
+
+// The text colour of a page label: the page's green, or red for a warning.
+enum class PageInk { Normal, Warning };
+
+// The three curves of the LM trajectory plot, in the order they are drawn.
+enum class PlotCurve { Reference, Nominal, Flown };
+
 struct GimbalEntry {
     std::string x, y;
 };
@@ -79,6 +88,8 @@ public:
     bool onConsole() const { return csm() || lm(); }
     // CSM panel `panel` (1..3) is in front.
     bool csmPanel(int16_t panel) const;
+    // LM panel `panel` (1..3) is in front.
+    bool lmPanel(int16_t panel) const;
     // The picture box of the panel in front; none for the flight screen.
     plat::PictureBox* panel() const;
 
@@ -132,8 +143,29 @@ public:
     // The reply box goes dark: disabled and emptied.
     void closeReplyBox();
     std::optional<CautionLamps> cautionLamps() const;
-    // Label `label` of the CSM computer-status page.
-    void showComputerStatus(int label, std::string text);
+    // Label `label` of a CSM centre page, with the CSM console in front; `ink`, when given,
+    // colours its text. Labels are written whether or not their page is shown.
+    void showPageLabel(CentrePage page, int label, std::string text,
+                       std::optional<PageInk> ink = std::nullopt);
+    void inkPageLabel(CentrePage page, int label, PageInk ink);
+    void showPageLabels(CentrePage page, int first, int last, bool visible);
+    // Moves the label's top to `top`, in the page's units (twips).
+    void movePageLabel(CentrePage page, int label, double top);
+    // The value CSM gauge `index` of `bank` holds now, with the CSM console in front whatever
+    // its panel: what the gauge showed when its panel was last in front.
+    std::optional<int> gaugeValue(GaugeBank bank, int index) const;
+    // The camera picture of CSM centre page 10, with CSM panel 2 in front; false, leaving the
+    // picture as it was, when there is none.
+    bool showCameraPicture(const plat::Picture& picture);
+    bool loadCameraPicture(const std::string& dosPath);
+    // The LM radar display, with an LM panel in front: its drawing wiped (its picture stays), or
+    // a picture loaded into it.
+    void clearLMRadarDisplay();
+    bool loadLMRadarDisplay(const std::string& dosPath);
+    // The LM trajectory plot, with an LM panel in front: wiped, or one segment of a curve drawn
+    // with pen width `width`, in pixels of the plot.
+    void clearTrajectoryPlot();
+    void drawPlotSegment(PlotCurve curve, int width, float x1, float y1, float x2, float y2);
     // The target labels of the CSM radar page.
     void showRadarTracking(bool tracking);
     // The gimbal rates as the console in front shows them entered, X and Y: the rate boxes of

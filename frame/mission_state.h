@@ -215,6 +215,8 @@ struct MissionState {
         PitchRateDigits3{};
     std::array<int16_t, 8> RollRateDigits0{}, RollRateDigits1{}, RollRateDigits2{},
         RollRateDigits3{};
+    // The attitude counters' targets, drawn once when the run loop starts; nothing reads them.
+    int16_t PitchCountTarget = 0, YawCountTarget = 0, RollCountTarget = 0;
     int16_t BurnConfigOK = 0; // flag, -1: the burn configuration check found its switches on
     int16_t BurnRetries = 0;  // failed attempts at the current course correction
 

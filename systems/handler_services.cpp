@@ -33,32 +33,6 @@ constexpr FixedReadout kBreakerReadouts[] = {
 
 } // namespace
 
-void Systems::AscentCheck() {
-    // The LM trajectory curves arrive with the LM models.
-}
-
-void Systems::ZeroCSD() {
-    if (!front_.csm()) return;
-    for (int i = 0; i <= 15; ++i) front_.showComputerStatus(i, "");
-}
-
-void Systems::refreshDataRadar() {
-    if (!front_.csmPanel(2)) return;
-    front_.hideCentrePages(ConsoleFront::kCentrePages);
-}
-
-void Systems::gimbalError() {
-    MissionState& S = S_;
-    if (front_.flightScreen()) return;
-    plat::Random& rnd = platform_.random;
-    const auto draw = [&] {
-        rnd.Randomize(platform_.clock.secondsSinceMidnight());
-        return static_cast<int16_t>(4 - (1 + static_cast<int>(6 * rnd.Rnd())));
-    };
-    S.GimbalErrorTop = draw();
-    S.GimbalErrorLeft = draw();
-}
-
 void Systems::UpdateMainBreak() {
     MissionState& S = S_;
     if (!front_.csm()) return;

@@ -4,8 +4,10 @@
 
 namespace {
 
-// Lines `from` down to `to` of the checklist, joined by the line break.
-std::string linesDown(const MissionState& S, int from, int to) {
+// Lines `from` down to `to` of the checklist, joined by the line break; none when a line lies
+// outside the checklist.
+std::optional<std::string> linesDown(const MissionState& S, int from, int to) {
+    if (!S.ChecklistLines.inRange(from) || !S.ChecklistLines.inRange(to)) return std::nullopt;
     std::string out;
     for (int i = from; i >= to; --i) {
         if (i != from) out += S.LineBreak;
@@ -16,17 +18,16 @@ std::string linesDown(const MissionState& S, int from, int to) {
 
 } // namespace
 
-std::string csmChecklistCaption(const MissionState& S) {
+std::optional<std::string> csmChecklistCaption(const MissionState& S) {
     const int i = S.ChecklistIndex;
     if (i == -1) return "NO DATA AVAILABLE" + S.LineBreak + "TELEMETRY LOS";
-    if (i < -1) return {};
     return linesDown(S, i, std::max(0, i - 4));
 }
 
-std::string lmChecklistCaption(const MissionState& S, bool& changes) {
+std::optional<std::string> lmChecklistCaption(const MissionState& S) {
     const int i = S.ChecklistIndex;
-    changes = i >= 3;
-    return changes ? linesDown(S, i, i - 3) : std::string{};
+    if (i < 3) return std::nullopt;
+    return linesDown(S, i, i - 3);
 }
 
 std::string remarksCaption(const MissionState& S) {

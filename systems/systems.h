@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/mission_state.h"
+#include "systems/resolved_pictures.h"
 
 class ConsoleFront;
 class SoundMixer;
@@ -19,7 +20,7 @@ struct Platform;
 class Systems {
 public:
     Systems(MissionState& S, SoundMixer& sound, plat::Platform& platform, ConsoleFront& front)
-        : S_(S), sound_(sound), platform_(platform), front_(front) {}
+        : S_(S), sound_(sound), platform_(platform), front_(front), pictures_(platform) {}
 
     // The states of a caution lamp's cell.
     static constexpr int16_t kLampOff = 0;
@@ -85,6 +86,12 @@ public:
     void UpdateMainBreak();
 
 private:
+    // The live centre pages of CSM panel 2 (systems/centre_pages.cpp).
+    void UpdateSPS();
+    void spsTemp();
+    void UpdateECS();
+    void UpdateCSD();
+
     // The malfunction manager's draw and strike of an armed window, the effects of a strike
     // beyond its switches and lamps, and the fix check.
     void strikeProblem(int16_t& Waiting_To_Clear);
@@ -114,4 +121,16 @@ private:
     float CabinOxygen = 100.0F;
     int16_t OxygenGraceCount = 0;
     int16_t OxygenGraceStep = 1;
+    // The cameras' own counts (systems/cameras.cpp), kept for the whole run: the noise frame,
+    // the pad view, and the LM window camera's frame and its sequence's file prefix.
+    int16_t SnowFrame = 0;
+    int16_t PadCameraIndex = 0;
+    int16_t WindowCameraFrame = 0;
+    std::string WindowCameraFolder;
+    // The camera noise shows a picture on every pass of the run loop.
+    ResolvedPictures pictures_;
+    // The last rendezvous-radar step run; the sequence runs once a mission.
+    int16_t RadarStep = 0;
+    // The last segment of the LM trajectory plot drawn; never reset, so the plot draws once.
+    int16_t PlotSegment = 0;
 };
