@@ -128,7 +128,7 @@ TEST_P(CentrePageShot, NamesAreReadableAndValuesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, CentrePageShot, ::testing::ValuesIn(art::drawnCentrePages()),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& page) { return std::string(page.param); });
 
 TEST_F(CentrePageView, TheBallTurnsOnPanelOne) {
     csm().Picture1.setVisible(true);
@@ -149,9 +149,10 @@ TEST_F(CentrePageView, TheBallTurnsOnPanelOne) {
         EXPECT_EQ(same, ball.w * ball.h) << "second " << second;
         changed += csm().imgCSM1gimble.Picture() != shown;
         shown = csm().imgCSM1gimble.Picture();
-        if (second == 4)
-            if (const char* dir = std::getenv("TAUREL_SCREENSHOT_DIR"))
-                EXPECT_TRUE(h.screenshot(std::string(dir) + "/csm-ball.png"));
+        const char* dir = std::getenv("TAUREL_SCREENSHOT_DIR");
+        if (second == 4 && dir != nullptr) {
+            EXPECT_TRUE(h.screenshot(std::string(dir) + "/csm-ball.png"));
+        }
     }
     EXPECT_EQ(S().EightBallFrame, 0) << "twelve frames in twelve seconds";
     EXPECT_EQ(changed, 12) << "a new frame every second";
