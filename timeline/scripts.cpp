@@ -9,14 +9,6 @@ void Timeline::main3() {
     // The translunar script arrives with its own work.
 }
 
-void Timeline::main4() {
-    // The lunar-orbit and descent script arrives with its own work.
-}
-
-void Timeline::main5() {
-    // The landing, surface and ascent script arrives with its own work.
-}
-
 void Timeline::main6() {
     // The return script arrives with its own work.
 }
