@@ -169,7 +169,9 @@ TEST_F(OnTheMoon, TheAscentBurnIsAssignedOnTheLinkAndEachSettingCheckedAtItsOwnS
         S().ThrustSetOK = c.thrustOK;
         run(c.clock);
         EXPECT_EQ(S().RunState == 0, c.ends) << c.clock;
-        if (c.ends) EXPECT_EQ(S().EndReason, 4);
+        if (c.ends) {
+            EXPECT_EQ(S().EndReason, 4);
+        }
     }
 }
 
@@ -323,7 +325,9 @@ TEST_F(OnTheMoon, TheCrewMustBeBackInTheCsmAndStayThere) {
         S().CSMPanel1Switches.set(13, 6);
         run(c.clock);
         EXPECT_EQ(S().RunState == 0, c.endReason >= 0) << c.clock;
-        if (c.endReason >= 0) EXPECT_EQ(S().EndReason, c.endReason) << c.clock;
+        if (c.endReason >= 0) {
+            EXPECT_EQ(S().EndReason, c.endReason) << c.clock;
+        }
         if (c.clock == 2235) {
             EXPECT_EQ(voice(), "\\mcpyro.wav") << "not on the link";
             EXPECT_EQ(S().CSMPanel1Switches.get(13), 0) << "reset after the check";
