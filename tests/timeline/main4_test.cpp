@@ -122,6 +122,8 @@ TEST_F(LunarOrbit, ACrewStillInTheCsmAtTenTenAbortsTheActivationButMayStillMove)
     EXPECT_EQ(S().LMTransferAllowed, -1);
     EXPECT_EQ(S().RunState, 1);
     EXPECT_FALSE(prog->frmLander.isLoaded()) << "the LM's read-outs are written, not loaded";
+    EXPECT_EQ(digitShown(prog->frmLander.imgLM1pr, 0), 0);
+    EXPECT_EQ(digitShown(prog->frmLander.imgLM1rr, 0), 0);
 }
 
 TEST_F(LunarOrbit, ACrewInTheLmHasItsSwitchesTurnedOnAndTheVoiceOnOmni) {

@@ -158,6 +158,11 @@ TEST_F(OnTheMoon, TheAscentBurnIsAssignedOnTheLinkAndEachSettingCheckedAtItsOwnS
     run(1845);
     EXPECT_EQ(S().AssignedDuration, 0);
     EXPECT_EQ(S().ChecklistIndex, 72) << "the checklist goes on without the link";
+    S().AssignedThrustPercent = 0;
+    run(1865);
+    EXPECT_EQ(S().AssignedThrustPercent, 0);
+    EXPECT_EQ(S().ChecklistIndex, 73);
+    S().PrimeStation = S().PrimeStationRequired;
     struct Case {
         int16_t clock, durationOK, thrustOK;
         bool ends;
