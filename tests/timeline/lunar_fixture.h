@@ -25,16 +25,22 @@ struct LunarFixture : csm_test::ConsoleFixture {
         s.RunState = 1;
         s.OnPad = 0;
         s.MissionPhase = 3;
+        s.DurationSetOK = -1;
+        s.ThrustSetOK = -1;
+        step().transfer(0, 1);
+        // Tuned after the console is up: each console keeps the tuning across a change.
         s.PrimeStation = s.PrimeStationRequired = 4;
         s.SecondStation = s.SecondStationRequired = 2;
         s.OmniBandOn = -1;
         s.BravoBandOn = -1;
-        s.DurationSetOK = -1;
-        s.ThrustSetOK = -1;
-        step().transfer(0, 1);
     }
 
     void inLM() { step().transfer(1, 2); }
+    // Back from the LM through the crew's way across, the tuning kept by each console.
+    void backInCSM() {
+        if (!prog->front.lm()) inLM();
+        step().transfer(2, 1);
+    }
     // The flight screen in the mode of `phase` (6 the landing approach, 8 the docking).
     void onFlightScreen(int16_t phase) {
         S().MissionPhase = phase;

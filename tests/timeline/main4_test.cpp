@@ -130,6 +130,8 @@ TEST_F(LunarOrbit, ACrewInTheLmHasItsSwitchesTurnedOnAndTheVoiceOnOmni) {
     run(1000);
     inLM();
     S().LMPanel3Switches.set(28, 6);
+    S().LMMainPowerOn = 0;
+    S().LMPanelsPowered = {};
     S().BravoBandOn = -1;
     S().OmniBandOn = 0;
     run(1010);
@@ -138,6 +140,10 @@ TEST_F(LunarOrbit, ACrewInTheLmHasItsSwitchesTurnedOnAndTheVoiceOnOmni) {
     EXPECT_EQ(S().AbortPending, 0);
     EXPECT_EQ(S().PowerLockBypassed, 0) << "the bypass lasts only the presses";
     EXPECT_EQ(S().LMPanel3Switches.get(28), 6) << "a switch already on is not pressed off";
+    for (int i : {19, 13, 25})
+        EXPECT_EQ(S().LMPanel3Switches.get(i), 6) << i << ": on, with the LM's power off";
+    EXPECT_EQ(S().AwaitPanel, 6);
+    EXPECT_EQ(S().AwaitButton, 25) << "the last press is the crew's last switch on";
     EXPECT_EQ(S().OmniBandOn, -1);
     EXPECT_EQ(S().BravoBandOn, 0);
 }

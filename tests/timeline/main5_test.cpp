@@ -320,9 +320,9 @@ TEST_F(OnTheMoon, TheCrewMustBeBackInTheCsmAndStayThere) {
     const Case cases[] = {
         {2215, [this] { inLM(); }, 8},
         {2215, [this] { onFlightScreen(8); }, 8},
-        {2215, [this] { step().transfer(2, 1); }, -1},
+        {2215, [this] { backInCSM(); }, -1},
         {2235, [this] { inLM(); }, 4},
-        {2235, [this] { step().transfer(2, 1); }, -1},
+        {2235, [this] { backInCSM(); }, -1},
     };
     for (const Case& c : cases) {
         c.where();
@@ -341,7 +341,7 @@ TEST_F(OnTheMoon, TheCrewMustBeBackInTheCsmAndStayThere) {
 }
 
 TEST_F(OnTheMoon, BackInTheCsmTheConsoleShowsTheReturnAndTheBurnHomeIsPrepared) {
-    step().transfer(2, 1);
+    backInCSM();
     csm_test::writeBmp(driveD, S().GNCSPictures.get(5), 21, 11, 0xFF10FF10u);
     frmLunarForm& csm = prog->frmLunar;
     S().CSMPanel2Switches.set(25, 6);
