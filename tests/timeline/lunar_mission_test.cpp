@@ -2,6 +2,7 @@
 // crew answers through the consoles, and each ending shows its verdict.
 #include <gtest/gtest.h>
 
+#include "frame/switch_bank.h"
 #include "frame/verdict_texts.h"
 #include "tests/timeline/lunar_mission_fixture.h"
 
@@ -131,6 +132,63 @@ TEST_F(LandingFlight, ALandingOnTheSiteIsTakenBackAndTheSurfaceChecksBegin) {
     EXPECT_EQ(heardAt("\\getrtt.wav"), 1695);
     EXPECT_EQ(S.SurfacePhaseReached, -1);
     EXPECT_EQ(prog.timeline.LMDescentCountOn, 0);
+}
+
+struct SurfaceFlight : LunarFlight {
+    // On the site since 1670: the crew on LM panel 3, the LM powered from its three batteries
+    // and the ascent configuration already set.
+    void startLanded(int16_t clock) {
+        startInLunarOrbit(clock);
+        h.when([this] { return S.MissionClock >= 960; },
+               [this] {
+                   S.MissionPhase = 7;
+                   S.LMLanded = S.LandedOnTarget = -1;
+                   S.SurfacePhaseReached = -1;
+                   timeline::Step(prog).transfer(1, 2);
+                   S.PrimeStation = S.PrimeStationRequired = 4;
+                   S.SecondStation = S.SecondStationRequired = 2;
+                   S.LMMainPowerOn = -1;
+                   S.LMPanelsPowered = {0, -1, -1, -1};
+                   for (int b = 0; b <= 2; ++b) S.LMBatteryCharges[b] = 35000;
+                   for (int i : {13, 15, 17, 19, 23, 25, 28}) S.LMPanel3Switches.set(i, 6);
+                   S.OmniBandOn = -1;
+                   for (SwitchRef sw : {LM2(10), LM2(1), LM1(6), LM2(6), LM3(14), LM3(9), LM3(18),
+                                        LM3(29), LM3(33), LM1(3), LM1(5), LM3(30)})
+                       switchBank(prog, sw.panel)->cells.set(sw.index, 6);
+               });
+    }
+};
+
+// The ascent burn set on the LM's own lever and selector, the configuration found complete, the
+// go sent from the LM's reply box: the LM reaches orbit, and a crew that then starts no docking
+// is lost at 2075.
+TEST_F(SurfaceFlight, TheAscentFlownFromTheLmsControlsAndNoDockingStarted) {
+    startLanded(1840);
+    atClock(1846, [this] { ASSERT_TRUE(h.click("frmLander", "imgLM3bf", 4)); }); // to panel 1
+    // The crew steps the selector down, a step a second, until it reads the assigned time.
+    for (int16_t n = 0; n < 10; ++n)
+        atClock(static_cast<int16_t>(1847 + n), [this] {
+            if (S.DurationSetting != S.AssignedDuration)
+                ASSERT_TRUE(h.spin("frmLander", "ThrustDuration", false));
+        });
+    atClock(1867, [this] {
+        ASSERT_TRUE(h.setScroll("frmLander", "Thrust", -1, S.AssignedThrustPercent));
+    });
+    atClock(1990, [this] { ASSERT_TRUE(h.click("frmLander", "imgLM1bf", 2)); }); // to panel 3
+    atClock(1996, [this] { ASSERT_TRUE(h.click("frmLander", "imgLM3AOS")); });
+    atClock(1997, [this] { ASSERT_TRUE(h.type("frmLander", "FeedBack2", "go\r")); });
+    int16_t durationOK = 0, thrustOK = 0;
+    atClock(1870, [&] { durationOK = S.DurationSetOK; });
+    atClock(1880, [&] { thrustOK = S.ThrustSetOK; });
+    fly(600);
+    EXPECT_EQ(durationOK, -1);
+    EXPECT_EQ(thrustOK, -1);
+    EXPECT_EQ(prog.timeline.AscentConfigOK, -1);
+    EXPECT_EQ(heardAt("\\liftoff.wav"), 1910);
+    EXPECT_EQ(heardAt("\\mcaos.wav"), 1995);
+    EXPECT_EQ(S.MissionPhase, 8) << "in lunar orbit from 2030";
+    EXPECT_EQ(S.MissionClock, 2075);
+    expectVerdict(4);
 }
 
 } // namespace

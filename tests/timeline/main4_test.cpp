@@ -36,8 +36,10 @@ TEST_F(LunarOrbit, TheStirCheckNeedsBothTankStirsAndResetsThemEitherWay) {
         S().AwaitingReply = 0;
         S().CSMPanel3Switches.set(14, c.tankA);
         S().CSMPanel3Switches.set(21, c.tankB);
+        S().CSMPanel1Switches.set(8, 6); // MASTER ARM, of the burn just flown
         const size_t clipsBefore = clips().size();
         run(990);
+        EXPECT_EQ(S().CSMPanel1Switches.get(8), c.ends ? 6 : 0) << "the burn's group recycled";
         EXPECT_EQ(S().RunState == 0, c.ends) << c.tankA << " " << c.tankB;
         if (c.ends) {
             EXPECT_EQ(S().EndReason, 20);

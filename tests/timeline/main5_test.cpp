@@ -318,10 +318,8 @@ TEST_F(OnTheMoon, TheCrewMustBeBackInTheCsmAndStayThere) {
         int16_t endReason; // -1: the mission goes on
     };
     const Case cases[] = {
-        {2215, [this] { inLM(); }, 8},
-        {2215, [this] { onFlightScreen(8); }, 8},
-        {2215, [this] { backInCSM(); }, -1},
-        {2235, [this] { inLM(); }, 4},
+        {2215, [this] { inLM(); }, 8},       {2215, [this] { onFlightScreen(8); }, 8},
+        {2215, [this] { backInCSM(); }, -1}, {2235, [this] { inLM(); }, 4},
         {2235, [this] { backInCSM(); }, -1},
     };
     for (const Case& c : cases) {
@@ -345,8 +343,10 @@ TEST_F(OnTheMoon, BackInTheCsmTheConsoleShowsTheReturnAndTheBurnHomeIsPrepared) 
     csm_test::writeBmp(driveD, S().GNCSPictures.get(5), 21, 11, 0xFF10FF10u);
     frmLunarForm& csm = prog->frmLunar;
     S().CSMPanel2Switches.set(25, 6);
+    S().CSMPanel3Switches.set(26, 6);
     run(2225);
     EXPECT_EQ(S().CSMPanel2Switches.get(25), 0);
+    EXPECT_EQ(S().CSMPanel3Switches.get(26), 0) << "PANEL LM-1 recycled with the CSM's group";
     EXPECT_EQ(voice(0), "\\csm10sec.wav");
     EXPECT_EQ(S().AmbienceLoop, 1);
     ASSERT_TRUE(csm.GNCS.Picture());
