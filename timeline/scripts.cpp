@@ -16,11 +16,3 @@ void Timeline::main4() {
 void Timeline::main5() {
     // The landing, surface and ascent script arrives with its own work.
 }
-
-void Timeline::main6() {
-    // The return script arrives with its own work.
-}
-
-void Timeline::main7() {
-    // The re-entry script arrives with its own work.
-}
