@@ -122,14 +122,17 @@ const PlaceRun kRuns[] = {
     // ---- Centre screen contents (places inside their page) ----
     {2, "Update", "MissStat", -1, 1, 0, px(6), px(17), px(264), px(98)},
     {2, "Update", "Remarks", -1, 1, 0, px(6), px(133), px(264), px(74)},
-    {2, "ReentryScreen", "Glable", -1, 1, 0, px(2), px(4), px(32), px(14)},
-    {2, "ReentryScreen", "Geez", -1, 1, 0, px(2), px(20), px(32), px(14)},
-    {2, "ReentryScreen", "clable", -1, 1, 0, px(2), px(64), px(32), px(14)},
-    {2, "ReentryScreen", "reentval", -1, 1, 0, px(2), px(80), px(64), px(14)},
-    {2, "ReentryScreen", "Temp", 0, 2, 1, px(2), px(124), px(40), px(14), 0, px(16), 1},
-    {2, "ReentryScreen", "reentlab", -1, 1, 0, px(68), px(188), px(140), px(16)},
-    {2, "ReentryScreen", "csmtilt", -1, 1, 0, px(240), px(6), px(32), px(32)},
-    {2, "ReentryScreen", "REButton", 0, 2, 1, px(240), px(150), px(32), px(24), 0, px(30), 1},
+    // The re-entry screen draws its corridor and ellipses over x 35 to 235: the read-outs sit in
+    // its four corners, the capsule and the attitude buttons in the strip on the right.
+    {2, "ReentryScreen", "Glable", -1, 1, 0, px(3), px(3), px(58), px(12)},
+    {2, "ReentryScreen", "Geez", -1, 1, 0, px(3), px(15), px(58), px(14)},
+    {2, "ReentryScreen", "Temp", 0, 1, 1, px(214), px(3), px(58), px(12)},
+    {2, "ReentryScreen", "Temp", 1, 1, 1, px(214), px(15), px(58), px(14)},
+    {2, "ReentryScreen", "clable", -1, 1, 0, px(3), px(180), px(62), px(12)},
+    {2, "ReentryScreen", "reentval", -1, 1, 0, px(3), px(193), px(62), px(14)},
+    {2, "ReentryScreen", "reentlab", -1, 1, 0, px(214), px(172), px(60), px(36)},
+    {2, "ReentryScreen", "csmtilt", -1, 1, 0, px(241), px(44), px(32), px(32)},
+    {2, "ReentryScreen", "REButton", 0, 2, 1, px(241), px(96), px(32), px(24), 0, px(30), 1},
     // SPS: quantity, status and temperature columns; hydrogen has no status; the sub-tanks
     // below, each with its sign.
     {2, "spsdisplay", "spsdata", 0, 3, 1, px(96), px(22), px(46), px(16), px(52)},

@@ -10,6 +10,7 @@
 #include "art/csm_layout.h"
 #include "art/csm_panels.h"
 #include "frame/program.h"
+#include "platform/graphics/draw.h"
 
 namespace {
 
@@ -162,6 +163,14 @@ frmLunarForm::frmLunarForm(Program& prog)
     for (plat::Label* l : {&reentlab, &reentval, &Geez, &Glable, &clable}) screenLabel(*l);
     addRange(Temp, 0, 1);
     screenLabels(Temp);
+    Glable.setCaption("G LOAD");
+    Geez.setCaption("0.0");
+    clable.setCaption("CORRIDOR");
+    Temp(0).setCaption("Temp");
+    reentlab.setCaption("Entry Corridor Error");
+    reentlab.setForeColor(plat::qbColor(12));
+    // The names of the read-outs and the warning in a smaller face, to fit the screen's corners.
+    for (plat::Label* l : {&Glable, &clable, &Temp(0), &reentlab}) l->setFontSize(7);
     addRange(spsdata, 0, 23);
     screenLabels(spsdata);
     addRange(GimbAData, 0, 7);

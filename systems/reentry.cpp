@@ -8,6 +8,7 @@
 #include "frame/console_front.h"
 #include "frame/end_mission.h"
 #include "frame/play_sound.h"
+#include "platform/platform.h"
 #include "systems/systems.h"
 
 namespace {
@@ -189,4 +190,11 @@ void Systems::ReEntryDot() {
     }
     const size_t point = static_cast<size_t>(dotTicks_ / 2 - 1);
     if (point < std::size(kTrack)) front_.placeTrackMarker(kTrack[point].x, kTrack[point].y, true);
+}
+
+void Systems::reentfail() {
+    if (S_.ConsoleView > 3) return;
+    plat::Random& rnd = platform_.random;
+    rnd.Randomize(platform_.clock.secondsSinceMidnight());
+    [[maybe_unused]] const int face = 1 + static_cast<int>(6 * rnd.Rnd());
 }

@@ -57,6 +57,9 @@ public:
     void REENTRY();
     void reentAlt();
     void reentvel();
+    // Nothing calls it: with a CSM panel in front it reseeds the generator and draws a number
+    // from 1 to 6 that it discards.
+    void reentfail();
     void lmSysData();
     void lmPanels();
     void lmfuel();

@@ -8,11 +8,3 @@ void Timeline::main2() {
 void Timeline::main3() {
     // The translunar script arrives with its own work.
 }
-
-void Timeline::main6() {
-    // The return script arrives with its own work.
-}
-
-void Timeline::main7() {
-    // The re-entry script arrives with its own work.
-}

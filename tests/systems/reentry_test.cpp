@@ -203,4 +203,18 @@ TEST_F(Reentry, TheMarkerFollowsItsTrackEverySecondCallAndIsHiddenAtTheEighty) {
     EXPECT_EQ(S.ReentryDotOn, 0);
 }
 
+TEST_F(Reentry, TheFailureDrawReseedsAndDrawsOnTheCSMOnly) {
+    plat::Random& rnd = h.app().platform().random;
+    for (int16_t view : {1, 3, 4, 7}) {
+        S.ConsoleView = view;
+        rnd.seed(0x123456);
+        plat::Random expected = rnd;
+        expected.Randomize(h.app().platform().clock.secondsSinceMidnight());
+        expected.Rnd();
+        sys.reentfail();
+        EXPECT_EQ(rnd.state(), view <= 3 ? expected.state() : 0x123456u) << view;
+        EXPECT_EQ(S.RunState, 1);
+    }
+}
+
 } // namespace
