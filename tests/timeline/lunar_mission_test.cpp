@@ -168,8 +168,9 @@ TEST_F(SurfaceFlight, TheAscentFlownFromTheLmsControlsAndNoDockingStarted) {
     // The crew steps the selector down, a step a second, until it reads the assigned time.
     for (int16_t n = 0; n < 10; ++n)
         atClock(static_cast<int16_t>(1847 + n), [this] {
-            if (S.DurationSetting != S.AssignedDuration)
+            if (S.DurationSetting != S.AssignedDuration) {
                 ASSERT_TRUE(h.spin("frmLander", "ThrustDuration", false));
+            }
         });
     atClock(1867, [this] {
         ASSERT_TRUE(h.setScroll("frmLander", "Thrust", -1, S.AssignedThrustPercent));
