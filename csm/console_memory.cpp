@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "csm/frmLunar.h"
+#include "frame/dial_positions.h"
 #include "frame/program.h"
 
 void frmLunarForm::CommitToMemoryCSM() {
@@ -111,19 +112,10 @@ void frmLunarForm::ResetPanelsCSM() {
     S.SecondStationRequired = S.SavedCSMSecondStationRequired;
     // Each dial steps at least once, then on until it reaches its saved station; a station no
     // position gives leaves it where fourteen steps take it.
-    const auto tune = [&](void (frmLunarForm::*spinUp)(), const int16_t& station, int16_t saved) {
-        (this->*spinUp)();
-        for (int n = 0; n < 13; ++n) {
-            app.doEvents();
-            app.doEvents();
-            (this->*spinUp)();
-            app.doEvents();
-            app.doEvents();
-            if (station == saved) break;
-        }
-    };
-    tune(&frmLunarForm::RadioPrime_SpinUp, S.PrimeStation, S.SavedCSMPrimeStation);
-    tune(&frmLunarForm::RadioSecond_SpinUp, S.SecondStation, S.SavedCSMSecondStation);
+    controls::tuneDial(
+        prog_, [this] { RadioPrime_SpinUp(); }, S.PrimeStation, S.SavedCSMPrimeStation);
+    controls::tuneDial(
+        prog_, [this] { RadioSecond_SpinUp(); }, S.SecondStation, S.SavedCSMSecondStation);
 
     S.VelocityCountOn = 0;
     for (size_t c = 0; c <= 5; ++c) S.VelocityDigits[c] = S.AltitudeDigits[c] = 0;

@@ -125,6 +125,9 @@ public:
     int16_t BusSelectBreaker = 0;
     // How often the abort-arm switch has been turned on, at most 2; kept for the whole run.
     int16_t AbortArmPresses = 0;
+    // -1 once the tank override (panel-2 switch 4) is on: the next press of a main tank valve
+    // toggles it freely and uses the override up. Kept for the whole run.
+    int16_t TankOverrideOn = 0;
 
     // --- Panel power (lm/panel_power.cpp)
     // A panel that loses its power turns its lit switches off, remembering them, and lights the
@@ -186,6 +189,13 @@ public:
     float SwayStepX = 0, SwayStepY = 0;
 
 private:
+    // Panel 2 (lm/panel2_effects.cpp).
+    void closingValve(int16_t endReason, int16_t otherValve, bool forbidden);
+    void panelSwitchOff(int16_t Index);
+    void showRateReadouts();
+    void radarOn();
+    void radarModeOn(int16_t Index);
+    void handOver();
     void bindBurnControls();
     void bindRadiosAndReplies();
     controls::BurnReadouts burnReadouts();

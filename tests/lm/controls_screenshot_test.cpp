@@ -80,4 +80,34 @@ TEST_F(LmControlsView, PanelOneShowsTheLeverTheSelectorAndTheirReadouts) {
     EXPECT_EQ(covered(shot, lm().gimbut2), 0);
 }
 
+TEST_F(LmControlsView, PanelTwoShowsTheRadarStripAndPanelThreeTheCheckedRates) {
+    constexpr plat::Pixel kStrip = 0xFF40C040u;
+    csm_test::writeBmp(driveD, "D:\\panels\\radarlm\\hirez.bmp", 154, 300, kStrip);
+    S().LMPanelsPowered[2] = -1;
+    S().LMPanel3Switches.set(17, 6);
+    S().LMPanel3Switches.set(19, 6);
+    S().LMMainPowerOn = -1;
+    S().MissionClock = 1500;
+    showPanel(2);
+    lm().Show2(1);
+    lm().imgLM2bf_Click(2);
+    lm().imgLM2bf_Click(20);
+    h.runFor(csm_test::kSecond);
+    const plat::Surface& two = h.app().composite();
+    save("lm-panel-2-radar.png");
+    const plat::Rect radar = lm().raddisplay.desktopRectPx();
+    EXPECT_EQ(two.get(radar.x + radar.w / 2, radar.y + radar.h / 2), kStrip);
+
+    S().AssignedGimbalSet = 2;
+    S().GimbalEntryX = "0.27";
+    S().GimbalEntryY = "1.69";
+    lm().imgLM2bf_Click(6);
+    showPanel(3);
+    lm().gimbledisplay.setVisible(true);
+    const plat::Surface& three = h.app().composite();
+    save("lm-panel-3-rates.png");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(covered(three, lm().Grates(i)), 0) << i;
+    EXPECT_EQ(S().GimbalRatesOK, -1);
+}
+
 } // namespace
