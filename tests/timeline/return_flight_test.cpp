@@ -168,6 +168,7 @@ struct ReturnFlight : ::testing::Test {
         });
         at(2740, [this] { turnOn(2, 25); }); // PYRO ARM for the entry
         at(2787, [this] { turnOn(2, 37); }); // SPS JETT
+        at(2846, [this] { turnOn(2, 4); });  // the inertial unit, for the entry's read-outs
         h.when(
             [this] {
                 steerEntry();
@@ -205,6 +206,7 @@ TEST_F(ReturnFlight, FromTheTEIToSplashdownTheCrewMakesIt) {
     EXPECT_EQ(S.SPSJettisoned, -1) << "the service module left before the entry";
     EXPECT_GE(S.ReentryCorridor, -75) << "the entry was steered into the corridor";
     EXPECT_LE(S.ReentryCorridor, 75);
+    EXPECT_TRUE(csm.Geez.Visible()) << "the crew read its G load";
 
     // The run loop handed the clock from one script to the next at its boundaries.
     for (int16_t clock : {2335, 2405, 2440, 2445, 2560, 2695, 2815, 2825, 2865, 2960, 2990})
