@@ -13,6 +13,7 @@
 
 #include "platform/toolkit/controls.h"
 #include "screens/landing_view.h"
+#include "screens/message_text_box.h"
 #include "screens/terrain_file.h"
 #include "screens/wireframe.h"
 
@@ -59,7 +60,7 @@ public:
     plat::VScrollBar VScroll1;                  // the landing throttle
     plat::TextBox Text1, Text2, Text3, Text4, Text5, Text6;
     plat::Label labeltime;
-    plat::TextBox splattextbox;
+    MessageTextBox splattextbox;
     plat::CommandButton starlock;
     plat::Timer Timer1; // the docking tick
     plat::Timer Timer2; // the landing tick
