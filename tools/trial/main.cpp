@@ -4,11 +4,21 @@
 //
 //   taurel9-trial landing [D:]   the landing approach, then the touchdown
 //
-// Drives are mapped as for the program (TAUREL_DRIVE_<LETTER>). The trial ends when the screen
+// Drives are mapped as for the program (TAUREL_DRIVE_<LETTER>). With TAUREL_TRIAL_JOYSTICK=1 a
+// virtual joystick stands in for a real one, moved by lines "x y buttons" on standard input
+// (axes 0 to 65535, button bits), so a stick can be tried on a machine without one. The trial
+// ends when the screen
 // hands back to the timeline. It prints what the crew reads as it changes, and at the end the
 // outcome the timeline would read.
+#include <SDL.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "frame/program.h"
@@ -85,6 +95,44 @@ void landing(Program& prog) {
                 S.LMLanded, S.LandedOnTarget, S.LandedOnPad, S.CrewLost);
 }
 
+// A virtual stick with two axes and four buttons, set from standard input between passes.
+class VirtualStick {
+public:
+    VirtualStick() {
+        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+        if (index >= 0) stick_ = SDL_JoystickOpen(index);
+        if (stick_ == nullptr) std::fprintf(stderr, "taurel9-trial: no virtual joystick\n");
+    }
+    ~VirtualStick() {
+        if (stick_ != nullptr) SDL_JoystickClose(stick_);
+    }
+    void poll() {
+        if (stick_ == nullptr) return;
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        while (::poll(&in, 1, 0) > 0 && (in.revents & POLLIN) != 0) {
+            char c = 0;
+            if (::read(STDIN_FILENO, &c, 1) != 1) return;
+            if (c != '\n') {
+                line_ += c;
+                continue;
+            }
+            std::istringstream words(line_);
+            line_.clear();
+            long x = 32768, y = 32768, buttons = 0;
+            if (!(words >> x >> y >> buttons)) continue;
+            SDL_JoystickSetVirtualAxis(stick_, 0, static_cast<Sint16>(x - 32768));
+            SDL_JoystickSetVirtualAxis(stick_, 1, static_cast<Sint16>(y - 32768));
+            for (int b = 0; b < 4; ++b)
+                SDL_JoystickSetVirtualButton(stick_, b, (buttons >> b) & 1 ? 1 : 0);
+        }
+    }
+
+private:
+    SDL_Joystick* stick_ = nullptr;
+    std::string line_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +148,12 @@ int main(int argc, char** argv) {
     }
     plat::Application app(backend.platform());
     Program prog(app, argc > 2 ? argv[2] : "D:");
+    const char* stick = std::getenv("TAUREL_TRIAL_JOYSTICK");
+    std::unique_ptr<VirtualStick> virtualStick;
+    if (stick != nullptr && std::strcmp(stick, "1") == 0) {
+        virtualStick = std::make_unique<VirtualStick>();
+        app.addPassHook([&virtualStick] { virtualStick->poll(); });
+    }
     try {
         startUp(prog);
         landing(prog);
