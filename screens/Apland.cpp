@@ -1,6 +1,7 @@
 // The touchdown screen's form, its set-up, its run loop and its ways out.
 #include "screens/Apland.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -332,5 +333,9 @@ void AplandForm::copyBoxToForm(double x, double y) {
     int32_t px = 0, py = 0;
     if (!plat::tryCLng(x, px) || !plat::tryCLng(y, py)) return;
     const plat::Surface& box = Picture1.surface();
-    plat::bitBlt(surface(), px, py, box.width(), box.height(), box, 0, 0, plat::Rop::Copy);
+    // The box goes back only over the scene it was cut from: near the ground it reaches below
+    // the scene, and that part would paint a dark band over the panel's edge.
+    const int h = std::min(box.height(), SnapShot.height() - py);
+    if (h <= 0) return;
+    plat::bitBlt(surface(), px, py, box.width(), h, box, 0, 0, plat::Rop::Copy);
 }

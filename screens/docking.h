@@ -13,6 +13,7 @@
 
 #include "platform/toolkit/controls.h"
 #include "screens/landing_view.h"
+#include "screens/message_text_box.h"
 #include "screens/terrain_file.h"
 #include "screens/wireframe.h"
 
@@ -36,6 +37,11 @@ enum class FlightMode { None, StarFinder, Docking, Landing };
 // star-finder ticks to a second.
 inline constexpr int kDockingTickMs = 55;
 inline constexpr int kLandingTickMs = 1000;
+// The pump's pace while the landing view is redrawn: its 72 yields then spread over most of the
+// tick, so the drawing's 41 joystick polls come about 41 a second, as the stick was read when
+// the drawing filled the second, and a short press on the stick gives a few pulses whenever
+// it comes instead of a burst in the first half of the second and nothing in the second.
+inline constexpr int kLandingDrawPassRate = 80;
 inline constexpr int kStarFinderTickMs = 50;
 
 // The target frames and masks of a docking approach, 1..18.
@@ -59,7 +65,7 @@ public:
     plat::VScrollBar VScroll1;                  // the landing throttle
     plat::TextBox Text1, Text2, Text3, Text4, Text5, Text6;
     plat::Label labeltime;
-    plat::TextBox splattextbox;
+    MessageTextBox splattextbox;
     plat::CommandButton starlock;
     plat::Timer Timer1; // the docking tick
     plat::Timer Timer2; // the landing tick

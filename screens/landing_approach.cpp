@@ -61,9 +61,13 @@ void dockingForm::disScreen() {
     MissionState& S = prog_.S;
     const Wireframe::Hooks hooks{[this] { joyPolling(); }, [this] { prog_.app.doEvents(); },
                                  [&S] { return S.DockingScreenClosing != 0; }};
-    if (!wireframe.draw(picBackground.surface(), ViewHeights, ViewMarks, ZoomStep, ZoomFactor,
-                        hooks))
-        return;
+    plat::Application& app = prog_.app;
+    const int outerPassRate = app.passRate();
+    app.setPassRate(kLandingDrawPassRate);
+    const bool drawn = wireframe.draw(picBackground.surface(), ViewHeights, ViewMarks, ZoomStep,
+                                      ZoomFactor, hooks);
+    app.setPassRate(outerPassRate);
+    if (!drawn) return;
     for (int k = 0; k < 4; ++k) auxjoy(k).setEnabled(true);
     for (int k = 0; k < 2; ++k) Command2(k).setEnabled(true);
     playSound(S, prog_.sound, S.AssetDrive + kSweepSound, 3, kPlayOnce);

@@ -83,6 +83,33 @@ TEST_F(FlightScreenshot, TheStarFinderShowsTheFieldThroughTheSight) {
     EXPECT_GT(ink(shot, screen().closerate), 20);
 }
 
+TEST_F(FlightScreenshot, TheLandingViewIsNotCoveredByTheEmptyMessageBox) {
+    prog->S.MissionPhase = 6;
+    prog->S.ConsoleView = 7;
+    screen().load();
+    screen().Timer2.setEnabled(false);
+    screen().Timer2_Timer();
+    const plat::Surface& shot = h.app().composite();
+    save("landing");
+
+    EXPECT_TRUE(screen().splattextbox.Visible()) << "shown in the landing mode";
+    // Pixels inside the box that are not the view's own.
+    const auto covered = [&](const plat::Surface& on) {
+        const plat::Rect box = screen().splattextbox.desktopRectPx();
+        const plat::Rect view = screen().picBackground.desktopRectPx();
+        const plat::Surface& drawn = screen().picBackground.surface();
+        int n = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x)
+                n += on.get(x, y) != drawn.get(x - view.x, y - view.y);
+        return n;
+    };
+    EXPECT_EQ(covered(shot), 0) << "the wireframe shows through where the box lies";
+    // Written a message, the box shows it.
+    screen().splattextbox.setText("CONTACT");
+    EXPECT_GT(covered(h.app().composite()), 20);
+}
+
 TEST_F(FlightScreenshot, ThePadLightsTheArrowPressed) {
     openDocking(8);
     h.runFor(kSecond / 5);

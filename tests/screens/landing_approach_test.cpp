@@ -272,6 +272,25 @@ TEST_F(LandingApproach, TheJoystickPulsesWhileAButtonIsHeld) {
     }
 }
 
+TEST_F(LandingApproach, TheRedrawSpreadsItsJoystickPollsOverTheTick) {
+    prog->S.JoystickThresholdsOn = 1;
+    h.setJoystick(32768, 32768, 0);
+    dockingForm& d = open();
+    over(kSiteColumn, kSiteRow + 60);
+    const int rate = h.app().passRate();
+    const int64_t start = h.now();
+    // A short press to the right with button 1, late in the second.
+    h.at(start + 600'000, [&] { h.setJoystick(60000, 32768, 1); });
+    h.at(start + 750'000, [&] { h.setJoystick(32768, 32768, 0); });
+    d.Timer2_Timer();
+    const int64_t took = h.now() - start;
+    EXPECT_GT(took, 800'000) << "the polls fill most of the second";
+    EXPECT_LT(took, 1'000'000) << "and are done before the next tick";
+    EXPECT_GE(prog->S.DriftX, 3);
+    EXPECT_LE(prog->S.DriftX, 10) << "about 41 polls a second";
+    EXPECT_EQ(h.app().passRate(), rate) << "the pump's pace is given back";
+}
+
 TEST_F(LandingApproach, WithoutAJoystickThePollChangesNothing) {
     dockingForm& d = open();
     const int64_t before = h.app().passes();

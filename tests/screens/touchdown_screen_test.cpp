@@ -345,3 +345,22 @@ TEST_F(Touchdown, ScreenshotsOfTheDescent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Touchdown, TheLmOnTheGroundLeavesThePanelEdgeBelowTheSceneAsItWas) {
+    plat::Pixel below = 0;
+    int y = 0, x = 0;
+    h.when([&] { return f().OnGround == -1; },
+           [&] {
+               y = f().SnapShot.height();
+               x = static_cast<int>(f().LanderX);
+               below = f().surface().get(x, y);
+               h.click("Apland", "CMD_Exit");
+           });
+    fly([&] { startStill(300, 360); });
+    ASSERT_GT(y, 0) << "the LM reached the ground";
+    EXPECT_EQ(below, plat::fromVbColor(0xC0C0C0) | 0xFF000000u) << x << "," << y;
+}
+
+} // namespace
