@@ -262,6 +262,46 @@ const Ending kEndings[] = {Ending{"S-IC kept",
 INSTANTIATE_TEST_SUITE_P(Checks, LaunchEndings, ::testing::ValuesIn(kEndings),
                          [](const auto& param) { return named(param.param.what); });
 
+// A stage jettisoned out of turn ends the mission through its switch, by the windows the steps
+// opened and closed.
+struct OutOfTurn {
+    int16_t upTo; // the steps run from 85 to this clock
+    int16_t stage;
+    const char* end; // "" none
+    std::vector<std::string> clips;
+};
+
+struct Jettisons : LaunchScript, ::testing::WithParamInterface<OutOfTurn> {};
+
+TEST_P(Jettisons, OutOfTurnEndTheMission) {
+    const OutOfTurn& r = GetParam();
+    for (int16_t clock = 85; clock <= r.upTo; clock += 5) run(clock);
+    prog->frmLunar.pressSwitch(1, r.stage);
+    EXPECT_EQ(ends, *r.end ? std::vector<std::string>{r.end} : std::vector<std::string>{});
+    if (*r.end) {
+        EXPECT_EQ(clips(), r.clips);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByWindow, Jettisons,
+    ::testing::Values(OutOfTurn{90, 1, "", {}},
+                      OutOfTurn{90, 3, "end 42 crew lost", {"death\\shot11.avi"}},
+                      OutOfTurn{95, 1, "end 41 crew lost", {"death\\shot10.avi"}}));
+
+TEST_F(LaunchScript, AGoForTLINeverGivenEndsTheMissionAtTheTwelfthPoll) {
+    S().ReplyCode = 0;
+    run(380);
+    run(400);
+    int polls = 0;
+    while (S().RunState == 1 && polls < 20) {
+        prog->timeline.CheckResponseCall();
+        ++polls;
+    }
+    EXPECT_EQ(polls, 12);
+    EXPECT_EQ(ends, std::vector<std::string>{"end 0 crew lost"});
+}
+
 // ---- Radio gates -----------------------------------------------------------------------------
 
 TEST_F(LaunchScript, BeforeRevTwoACallNeedsOnlyTheStationAfterItTheOmniBandToo) {
