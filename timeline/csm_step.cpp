@@ -20,18 +20,7 @@ void CsmStep::driveLoop(std::string_view path) {
 }
 
 void CsmStep::rates(RateDigits digits) {
-    frmLunarForm& csm = prog_.frmLunar;
-    plat::Random& random = prog_.app.platform().random;
-    plat::ControlArray<plat::Image>* readouts[] = {&csm.imgCSM1pr, &csm.imgCSM1yr, &csm.imgCSM1rr};
-    for (size_t k = 0; k < digits.symbols().size(); ++k) {
-        const char c = digits.symbols()[k];
-        int digit = c - '0';
-        if (c == 'x') digit = static_cast<int>(10 * random.Rnd());
-        if (c == 'y') digit = static_cast<int>(5 * random.Rnd());
-        plat::ControlArray<plat::Image>& places = *readouts[k / 4];
-        const int place = static_cast<int>(k % 4);
-        if (places.exists(place)) showDigit(prog_.frmTime.imgdnum, places(place), digit);
-    }
+    showCSMRates(prog_, digits.pattern());
 }
 
 void CsmStep::track(double top, double left, double labelLeft) {

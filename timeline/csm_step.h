@@ -7,29 +7,39 @@
 #include <cstdint>
 #include <string_view>
 
+#include "timeline/rate_readouts.h"
 #include "timeline/steps.h"
 
 namespace timeline {
 
-// The twelve digits of a rate read-out as the step tables write them, pitch, yaw and roll:
+// The twelve places of the rate read-outs as the step tables write them, pitch, yaw and roll:
 // "4 9 x x / 0 0 x x / 0 3 x x". A digit stands for itself, x for a fresh draw of 0..9 and y for
-// one of 0..4, drawn in that order. Anything else fails the build.
+// one of 0..4. Anything else fails the build.
 class RateDigits {
 public:
     consteval RateDigits(const char* text) { // NOLINT: written as a literal at each step
+        std::array<int16_t, 4>* readouts[] = {&pattern_.pitch, &pattern_.yaw, &pattern_.roll};
         size_t n = 0;
         for (const char* p = text; *p != '\0'; ++p) {
             if (*p == ' ' || *p == '/') continue;
-            const bool symbol = (*p >= '0' && *p <= '9') || *p == 'x' || *p == 'y';
-            if (!symbol || n == symbols_.size()) throw "twelve digits, x or y";
-            symbols_[n++] = *p;
+            if (n == 12) throw "twelve digits, x or y";
+            int16_t& place = (*readouts[n / 4])[n % 4];
+            if (*p >= '0' && *p <= '9')
+                place = static_cast<int16_t>(*p - '0');
+            else if (*p == 'x')
+                place = kDraw10;
+            else if (*p == 'y')
+                place = kDraw5;
+            else
+                throw "twelve digits, x or y";
+            ++n;
         }
-        if (n != symbols_.size()) throw "twelve digits, x or y";
+        if (n != 12) throw "twelve digits, x or y";
     }
-    const std::array<char, 12>& symbols() const { return symbols_; }
+    const RatePattern& pattern() const { return pattern_; }
 
 private:
-    std::array<char, 12> symbols_{};
+    RatePattern pattern_{};
 };
 
 // What *malfunction draw* arms, by the draw r = 0..5.
