@@ -301,7 +301,7 @@ void Timeline::main2() {
     case 270: // the gimbal set of the TLI burn
         s.remarks({"S-4B GIMBAL MOTER PRE-HEAT", " S-4B 209.VOLTS 27.7 AMPS"});
         if (s.linkUp(kP)) PlayGimbalSet();
-        S.GimbalBurnLabel = "2";
+        S.GimbalBurnLabel = std::string("2");
         break;
     case 280:
         S.GimbalBurnIndex = 1;

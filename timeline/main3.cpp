@@ -189,7 +189,7 @@ void Timeline::main3() {
         break;
     case 680:
         if (s.linkUp(kP)) PlayGimbalSet();
-        S.GimbalBurnLabel = "3";
+        S.GimbalBurnLabel = std::string("3");
         break;
     case 695:
         S.GimbalBurnIndex = 2;
@@ -351,7 +351,7 @@ void Timeline::main3() {
         break;
     case 905:
         if (s.linkUp(kS)) PlayGimbalSet();
-        S.GimbalBurnLabel = "4";
+        S.GimbalBurnLabel = std::string("4");
         break;
     case 915:
         S.GimbalBurnIndex = 3;
