@@ -18,14 +18,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: taurel9-runner [--seed N] [--limit SECONDS] [--screenshot FILE]\n"
-    "                      [--command-line TEXT] [--window] [script]\n"
+    "                      [--command-line TEXT] [--window] [--stats] [script]\n"
     "Runs the mission headless in virtual time (command line \"D:\" unless given; drives\n"
     "mapped by TAUREL_DRIVE_<LETTER> as for the program) and prints its trace, one effect a\n"
     "line:\n"
     "  <virtual seconds> <mission clock or -> <effect>\n"
     "until the program ends or the limit (default 600 s) passes. With --window the program\n"
     "also draws in a window, as for a player (an X display is needed: Xvfb will do); time,\n"
-    "sound and input stay virtual, so the trace is the same.\n"
+    "sound and input stay virtual, so the trace is the same. --stats ends with a line on\n"
+    "standard error: the pump's passes and the virtual seconds run.\n"
     "Script lines ('#' comments):\n"
     "  at <seconds> <command>   at that virtual time\n"
     "  clock <n> <command>      when the mission clock reaches n\n"
@@ -46,6 +47,7 @@ struct Options {
     std::string script;
     std::string commandLine = "D:";
     bool window = false;
+    bool stats = false;
 };
 
 // A whole argument as a number within [lo, hi]: nothing before or after it.
@@ -71,6 +73,8 @@ std::optional<Options> parseArgs(int argc, char** argv) {
             o.commandLine = argv[++i];
         else if (a == "--window")
             o.window = true;
+        else if (a == "--stats")
+            o.stats = true;
         else if (a.rfind("--", 0) == 0 || !o.script.empty())
             good = false;
         else
@@ -131,5 +135,10 @@ int main(int argc, char** argv) {
     printer.flush();
     if (outcome == plat::Harness::Outcome::LimitReached)
         std::printf("%.3f - limit reached\n", h.now() / 1e6);
+    if (options->stats) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%lld passes, %.3f virtual seconds\n",
+                     static_cast<long long>(h.app().passes()), h.now() / 1e6);
+    }
     return troubled ? 2 : 0;
 }
