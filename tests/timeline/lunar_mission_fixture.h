@@ -50,16 +50,31 @@ struct LunarMission : ::testing::Test {
                });
     }
 
-    // Lunar orbit at `clock` with the crew already in the LM, the powered descent under way.
+    // The crew in the LM on panel 3, the LM powered from its three batteries with its radio on,
+    // both stations tuned.
+    void intoPoweredLM() {
+        timeline::Step(prog).transfer(1, 2);
+        S.PrimeStation = S.PrimeStationRequired = 4;
+        S.SecondStation = S.SecondStationRequired = 2;
+        S.LMMainPowerOn = -1;
+        S.LMPanelsPowered = {0, -1, -1, -1};
+        for (int b = 0; b <= 2; ++b) S.LMBatteryCharges[b] = 35000;
+        for (int i : {13, 15, 17, 19, 23, 25, 28}) S.LMPanel3Switches.set(i, 6);
+        S.OmniBandOn = -1;
+    }
+
+    // Lunar orbit at `clock` with the crew already in the LM, undocked, the powered descent
+    // under way.
     void startDescending(int16_t clock) {
         startInLunarOrbit(clock);
         h.when([this] { return S.MissionClock >= 960; },
                [this] {
                    S.MissionPhase = 3;
+                   S.CSMLMDocked = 0;
                    prog.timeline.DescentConfigOK = -1;
                    prog.timeline.LMDescentCountOn = -1;
                    S.LandingPending = -1;
-                   timeline::Step(prog).transfer(1, 2);
+                   intoPoweredLM();
                });
     }
 

@@ -69,13 +69,11 @@ TEST_F(LunarFlight, TheCrewAnswersAndMovesIntoTheLmWhereMissionControlTakesOver)
 
 struct LandingFlight : LunarFlight {
     // LM panel-2 switch 9 opens the approach once the descent is on: the landing mode of the
-    // flight screen. Its effect stands here for the switch until the LM console carries it.
+    // flight screen. The crew goes from panel 3 to panel 2 for it.
     void openApproach(int16_t clock) {
-        atClock(clock, [this] {
-            S.MissionPhase = 6;
-            timeline::Step(prog).transfer(2, 3);
-            S.LandingPending = 0;
-        });
+        atClock(clock, [this] { ASSERT_TRUE(h.click("frmLander", "imgLM3bf", 7)); });
+        atClock(static_cast<int16_t>(clock + 1),
+                [this] { ASSERT_TRUE(h.click("frmLander", "imgLM2bf", 9)); });
     }
     // The throttle closed: the LM sinks towards the touchdown hand-over.
     void throttleOff(int16_t clock) {
@@ -94,7 +92,7 @@ TEST_F(LandingFlight, ALandingNeverTakenOverIsAbandonedAndTheCrewLostAtTheFailur
 
 TEST_F(LandingFlight, ACrashedTouchdownComesBackToTheLmConsoleAndEndsFiveSecondsLater) {
     startDescending(1470);
-    openApproach(1481);
+    openApproach(1480);
     throttleOff(1482);
     bool lmAt1661 = false;
     atClock(1661, [&] { lmAt1661 = prog.front.lm(); });
@@ -109,7 +107,7 @@ TEST_F(LandingFlight, ACrashedTouchdownComesBackToTheLmConsoleAndEndsFiveSeconds
 
 TEST_F(LandingFlight, ALandingOnTheSiteIsTakenBackAndTheSurfaceChecksBegin) {
     startDescending(1470);
-    openApproach(1481);
+    openApproach(1480);
     throttleOff(1482);
     // The crew's flying of the touchdown: straight down over the pad, slowly enough.
     prog.Apland.beforeRun = [this] {
@@ -144,14 +142,7 @@ struct SurfaceFlight : LunarFlight {
                    S.MissionPhase = 7;
                    S.LMLanded = S.LandedOnTarget = -1;
                    S.SurfacePhaseReached = -1;
-                   timeline::Step(prog).transfer(1, 2);
-                   S.PrimeStation = S.PrimeStationRequired = 4;
-                   S.SecondStation = S.SecondStationRequired = 2;
-                   S.LMMainPowerOn = -1;
-                   S.LMPanelsPowered = {0, -1, -1, -1};
-                   for (int b = 0; b <= 2; ++b) S.LMBatteryCharges[b] = 35000;
-                   for (int i : {13, 15, 17, 19, 23, 25, 28}) S.LMPanel3Switches.set(i, 6);
-                   S.OmniBandOn = -1;
+                   intoPoweredLM();
                    for (SwitchRef sw : {LM2(10), LM2(1), LM1(6), LM2(6), LM3(14), LM3(9), LM3(18),
                                         LM3(29), LM3(33), LM1(3), LM1(5), LM3(30)})
                        switchBank(prog, sw.panel)->cells.set(sw.index, 6);
