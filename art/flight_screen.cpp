@@ -90,17 +90,22 @@ Surface drawFlightConsole() {
     for (int x : {8, 632})
         for (int y : {366, 470}) screw(s, x, y);
 
-    // CLOSE RATE and DISTANCE: the label figures stand in these wells.
-    legend(s, 14, kCloseRateTop + 4, "CLOSE");
-    legend(s, 14, kCloseRateTop + 15, "RATE");
+    // CLOSE RATE and DISTANCE: the label figures stand in these wells. The legends start far
+    // enough left that DISTANCE, the longest, ends clear of its well.
+    constexpr int legendLeft = 9;
+    legend(s, legendLeft, kCloseRateTop + 4, "CLOSE");
+    legend(s, legendLeft, kCloseRateTop + 15, "RATE");
     well(s, kReadoutLeft - 6, kCloseRateTop - 2, 130, 28);
-    legend(s, 14, kDistanceTop + 9, "DISTANCE");
+    legend(s, legendLeft, kDistanceTop + 9, "DISTANCE");
     well(s, kReadoutLeft - 6, kDistanceTop - 2, 130, 28);
 
-    // AUX CON: the pad's socket, its legend, and the FWD/REV row under it.
+    // AUX CON: the pad's socket, its legend, and the FWD/REV row under it, which is wider than
+    // the pad: the row's socket runs on under REV.
     legend(s, 222, kPadTop + 30, "AUX");
     legend(s, 222, kPadTop + 42, "CON");
     well(s, kPadLeft - 2, kPadTop - 2, kPadWidth + 4, kPadHeight + 4);
+    well(s, kPadLeft - 2, kThrustRowTop - 2, kThrustRowRight + 2 - (kPadLeft - 2),
+         kPadTop + kPadHeight + 2 - (kThrustRowTop - 2));
 
     // The screen buttons' sockets.
     for (int k = 0; k < 3; ++k)

@@ -15,6 +15,8 @@ inline constexpr int kPadTop = 368;
 inline constexpr int kPadWidth = 117, kPadHeight = 95;
 inline constexpr int kButtonTop = 369; // the three screen buttons, 56 x 40 from x 429, 487, 545
 inline constexpr int kButtonWidth = 56, kButtonHeight = 40;
+// The FWD and REV buttons' row, under the pad and running on right of it to this edge.
+inline constexpr int kThrustRowTop = 437, kThrustRowRight = 426;
 inline constexpr int kReadoutLeft = 76; // CLOSE RATE and DISTANCE figures
 inline constexpr int kCloseRateTop = 386, kDistanceTop = 429;
 inline constexpr int kThrustTop = 432; // the THRUST digits, 13 x 22 each from x 501

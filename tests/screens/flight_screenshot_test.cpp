@@ -122,4 +122,36 @@ TEST_F(FlightScreenshot, ThePadLightsTheArrowPressed) {
     EXPECT_GT(count(shot, {pad.x + key.x, pad.y + key.y, key.w, key.h}, 0xFF40F070u), 20);
 }
 
+TEST_F(FlightScreenshot, TheConsoleLegendsAndButtonsSitClearInTheirSockets) {
+    openDocking(2);
+    h.runFor(kSecond / 5);
+    screen().Timer1.setEnabled(false);
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(screen().Command2(k).shownOnScreen());
+    const plat::Surface& console = screen().Picture4.surface();
+    const plat::Pixel panel = console.get(art::kReadoutLeft - 8, art::kDistanceTop - 10);
+    const plat::Pixel wellInk = console.get(art::kReadoutLeft + 100, art::kDistanceTop + 12);
+    ASSERT_NE(panel, wellInk);
+
+    // The legends left of each read-out end at least 3 pixels before the well's rim.
+    for (int top : {art::kCloseRateTop, art::kDistanceTop}) {
+        const int rim = art::kReadoutLeft - 7;
+        int lastInk = -1;
+        for (int x = 0; x < rim; ++x)
+            for (int y = top; y < top + 24; ++y)
+                if (console.get(x, y) != panel) lastInk = x;
+        EXPECT_GT(lastInk, 30) << "a legend is drawn beside the well at " << top;
+        EXPECT_LE(lastInk, rim - 4) << "the legend touches the well at " << top;
+    }
+    // FWD and REV stand wholly inside the dark socket of their row.
+    const plat::Rect form = screen().Picture4.desktopRectPx();
+    for (int k = 0; k < 2; ++k) {
+        const plat::Rect r = screen().Command2(k).desktopRectPx();
+        int outside = 0;
+        for (int y = r.y - form.y; y < r.y - form.y + r.h; ++y)
+            for (int x = r.x - form.x; x < r.x - form.x + r.w; ++x)
+                outside += console.get(x, y) != wellInk;
+        EXPECT_EQ(outside, 0) << "button " << k << " overhangs its socket";
+    }
+}
+
 } // namespace
