@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/csm/radio_console_fixture.h"
+#include "tests/support/played_clips.h"
 
 namespace {
 
@@ -29,17 +30,7 @@ struct Panel1 : csm_test::RadioConsoleFixture {
         csm().showPanel(panel);
     }
     void press(int16_t i) { csm().imgCSM1bf_Click(i); }
-    std::vector<std::string> clips() {
-        std::vector<std::string> out;
-        const std::string root = (driveD.path() / "avi").string() + "/";
-        for (const auto& s : h.backend().processes().starts()) {
-            std::string clip = s.args.back().substr(root.size());
-            for (char& c : clip)
-                if (c == '/') c = '\\';
-            out.push_back(clip);
-        }
-        return out;
-    }
+    std::vector<std::string> clips() { return testing_support::playedClips(h, driveD.path()); }
     void openWindow(int16_t MissionState::*window) {
         S().S1CJettWindowOpen = S().S2JettWindowOpen = S().S4BJettWindowOpen = 0;
         S().LESJettWindowOpen = 0;

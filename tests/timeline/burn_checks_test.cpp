@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/played_clips.h"
 #include "tests/timeline/timeline_fixture.h"
 #include "timeline/burn_tables.h"
 
@@ -25,17 +26,7 @@ struct BurnChecks : timeline_test::TimelineFixture {
         prog->frmLunar.showPanel(2);
     }
     // The clips played, as "death\shot17.avi".
-    std::vector<std::string> clips() {
-        std::vector<std::string> out;
-        const std::string root = (driveD.path() / "avi").string() + "/";
-        for (const auto& s : h.backend().processes().starts()) {
-            std::string clip = s.args.back().substr(root.size());
-            for (char& c : clip)
-                if (c == '/') c = '\\';
-            out.push_back(clip);
-        }
-        return out;
-    }
+    std::vector<std::string> clips() { return testing_support::playedClips(h, driveD.path()); }
     // Types "X x Enter Y y Enter" on the CSM keypad.
     void enter(const std::string& x, const std::string& y) {
         auto& csm = prog->frmLunar;

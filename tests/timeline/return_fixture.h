@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/played_clips.h"
 #include "tests/timeline/timeline_fixture.h"
 
 namespace timeline_test {
@@ -38,17 +39,7 @@ struct ReturnFixture : TimelineFixture {
     }
 
     // The clips played, as "death\shot17.avi".
-    std::vector<std::string> clips() {
-        std::vector<std::string> out;
-        const std::string root = (driveD.path() / "avi").string() + "/";
-        for (const auto& s : h.backend().processes().starts()) {
-            std::string clip = s.args.back().substr(root.size());
-            for (char& c : clip)
-                if (c == '/') c = '\\';
-            out.push_back(clip);
-        }
-        return out;
-    }
+    std::vector<std::string> clips() { return testing_support::playedClips(h, driveD.path()); }
 
     // The next draw of the program's generator falls in bucket `k` of `n`.
     void nextDrawIn(int k, int n) {

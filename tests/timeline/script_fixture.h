@@ -10,6 +10,7 @@
 
 #include "platform/legacy/text.h"
 
+#include "tests/support/played_clips.h"
 #include "tests/timeline/timeline_fixture.h"
 
 namespace timeline_test {
@@ -80,17 +81,7 @@ struct ScriptFixture : TimelineFixture {
     }
 
     // The clips played, as "death\shot17.avi".
-    std::vector<std::string> clips() {
-        std::vector<std::string> out;
-        const std::string root = (driveD.path() / "avi").string() + "/";
-        for (const auto& s : h.backend().processes().starts()) {
-            std::string clip = s.args.back().substr(root.size());
-            for (char& c : clip)
-                if (c == '/') c = '\\';
-            out.push_back(clip);
-        }
-        return out;
-    }
+    std::vector<std::string> clips() { return testing_support::playedClips(h, driveD.path()); }
 
     static std::string voice(const std::string& file) {
         return plat::LCase("c:\\hdaudio\\" + file);
