@@ -9,6 +9,7 @@
 #include "art/csm_layout.h"
 #include "art/csm_panels.h"
 #include "tests/csm/console_fixture.h"
+#include "tests/support/label_check.h"
 
 namespace {
 
@@ -41,22 +42,9 @@ TEST_P(ConsoleScreenshot, ThePanelIsInFrontWithItsSwitchesAndLabels) {
     }
 
     // Every label printed on the panel is there and nothing covers it.
-    int labels = 0;
-    for (const art::ControlLabel& l : art::csmLabels()) {
-        if (l.panel != p) continue;
-        const art::PixelRect box = art::labelBox(l);
-        int printed = 0, differing = 0;
-        for (int y = box.y; y < box.bottom(); ++y)
-            for (int x = box.x; x < box.right(); ++x) {
-                const plat::Pixel want = picture.get(x, y);
-                if (want == 0xFFFFFFFFu) ++printed;
-                if (shot.get(at.x + x, at.y + y) != want) ++differing;
-            }
-        EXPECT_GT(printed, 0) << l.control << "(" << l.index << ") label has no ink";
-        EXPECT_EQ(differing, 0) << l.control << "(" << l.index << ") label is covered";
-        ++labels;
-    }
-    EXPECT_GT(labels, 5);
+    EXPECT_GT(
+        testing_support::expectLabelsShown(shot, picture, at, art::csmLabels(), art::labelBox, p),
+        5);
 
     // Each switch of the panel that is shown sits where the layout puts it, with its picture.
     const std::string bank = "imgCSM" + std::to_string(p) + "bf";

@@ -9,6 +9,7 @@
 #include "art/lm_layout.h"
 #include "art/lm_panels.h"
 #include "tests/lm/lm_console_fixture.h"
+#include "tests/support/label_check.h"
 
 namespace {
 
@@ -46,22 +47,9 @@ TEST_P(LmConsoleScreenshot, ThePanelIsInFrontWithItsSwitchesAndLabels) {
         EXPECT_TRUE(h.screenshot(std::string(dir) + "/lm-panel-" + std::to_string(p) + ".png"));
     }
 
-    int labels = 0;
-    for (const art::ControlLabel& l : art::lmLabels()) {
-        if (l.panel != p) continue;
-        const art::PixelRect box = art::lmLabelBox(l);
-        int printed = 0, differing = 0;
-        for (int y = box.y; y < box.bottom(); ++y)
-            for (int x = box.x; x < box.right(); ++x) {
-                const plat::Pixel want = picture.get(x, y);
-                if (want == 0xFFFFFFFFu) ++printed;
-                if (shot.get(at.x + x, at.y + y) != want) ++differing;
-            }
-        EXPECT_GT(printed, 0) << l.control << "(" << l.index << ") label has no ink";
-        EXPECT_EQ(differing, 0) << l.control << "(" << l.index << ") label is covered";
-        ++labels;
-    }
-    EXPECT_GT(labels, 5);
+    EXPECT_GT(
+        testing_support::expectLabelsShown(shot, picture, at, art::lmLabels(), art::lmLabelBox, p),
+        5);
 
     const std::string bank = "imgLM" + std::to_string(p) + "bf";
     int switches = 0;
