@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "art/panel_types.h"
 #include "platform/graphics/draw.h"
 #include "platform/graphics/text.h"
 
@@ -49,17 +50,6 @@ void legend(Surface& s, int x, int y, const std::string& text) {
 void screw(Surface& s, int x, int y) {
     plat::drawCircle(s, x, y, 3, kPanelEdge);
     plat::drawLine(s, x - 2, y, x + 3, y, kPanelShadow);
-}
-
-bool insidePolygon(const std::vector<std::array<double, 2>>& poly, double x, double y) {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const auto& a = poly[i];
-        const auto& b = poly[j];
-        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
-            in = !in;
-    }
-    return in;
 }
 
 // The window opening of the cockpit picture: a wide pane with chamfered corners, narrowed at the

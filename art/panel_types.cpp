@@ -74,4 +74,15 @@ bool isOneOf(std::span<const std::string_view> names, std::string_view name) {
     return false;
 }
 
+bool insidePolygon(std::span<const std::array<double, 2>> poly, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const auto& a = poly[i];
+        const auto& b = poly[j];
+        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
+            in = !in;
+    }
+    return in;
+}
+
 } // namespace art

@@ -1,6 +1,7 @@
 #pragma once
 // What both consoles' pictures are described by: control places in twips, the titled groups the
 // panels are printed with, the labels beside the controls and free captions.
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -90,5 +91,8 @@ const PanelGroup* findGroupIn(std::span<const PanelGroup> groups, int panel,
 const ControlLabel* findLabelIn(std::span<const ControlLabel> labels, int panel,
                                 std::string_view control, int index);
 bool isOneOf(std::span<const std::string_view> names, std::string_view name);
+
+// Point-in-polygon by crossings, for the small filled shapes the pictures draw.
+bool insidePolygon(std::span<const std::array<double, 2>> poly, double x, double y);
 
 } // namespace art

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/panel_types.h"
 #include "platform/graphics/draw.h"
 
 namespace art {
@@ -37,18 +38,6 @@ Pixel mix(Pixel a, Pixel b, double t) {
         return static_cast<uint32_t>(std::lround(va + (vb - va) * t)) << shift;
     };
     return 0xFF000000u | ch(16) | ch(8) | ch(0);
-}
-
-// Point-in-polygon by crossings, for the small filled shapes here.
-bool insidePolygon(const std::vector<std::array<double, 2>>& poly, double x, double y) {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const auto& a = poly[i];
-        const auto& b = poly[j];
-        if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0])
-            in = !in;
-    }
-    return in;
 }
 
 } // namespace
