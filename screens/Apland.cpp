@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "frame/program.h"
@@ -180,6 +181,7 @@ void AplandForm::Form_Load() {
     // 9
     PositionLander();
     PositionLandingSite();
+    traceStart();
     if (beforeRun) beforeRun();
     Main();
     app().setPassRate(outerPassRate_);
@@ -221,6 +223,15 @@ void AplandForm::PositionLandingSite() {
     TargetY = 310;
     if (prog_.S.LandingSiteBelow != 0) drawMarkers(surface());
     app().doEvents();
+}
+
+// The start is drawn at random; a crew script reads here what a player sees of it.
+void AplandForm::traceStart() {
+    char line[160];
+    std::snprintf(line, sizeof line, "touchdown lander %.0f %.0f drift %.4f %.4f target %d %d%s",
+                  LanderX, LanderY, VelX, VelY, TargetX, TargetY,
+                  prog_.S.LandingSiteBelow != 0 ? "" : " unmarked");
+    app().trace(line);
 }
 
 void AplandForm::Main() {

@@ -69,6 +69,8 @@ public:
     void ZeroInit();
     void PositionLander();
     void PositionLandingSite();
+    // Traces the drawn start: the LM's place and drift (pixels a pass) and the target's place.
+    void traceStart();
     void Main();
     // One pass of the run loop.
     void pass();

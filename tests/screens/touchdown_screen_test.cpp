@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "tests/screens/touchdown_fixture.h"
 
@@ -43,6 +45,36 @@ TEST_F(Touchdown, LoadSetsTheStartAndTheThrottle) {
     });
     EXPECT_TRUE(checked);
     EXPECT_EQ(prog->S.CrewLost, 0);
+}
+
+// The random start is traced as the screen shows it, so that a crew script can fly it; the
+// word "unmarked" says that no target is drawn.
+TEST_F(Touchdown, TheDrawnStartIsTracedAsTheScreenHasIt) {
+    for (const int16_t below : {int16_t{-1}, int16_t{0}}) {
+        SCOPED_TRACE(below);
+        prog->S.LandingSiteBelow = below;
+        std::string line;
+        fly([&] {
+            line = h.backend().trace().entries().back().what;
+            f().Running = 0;
+        });
+        float x = 0, y = 0, vx = 0, vy = 0;
+        int tx = 0, ty = 0, read = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "touchdown lander %f %f drift %f %f target %d %d%n", &x,
+                              &y, &vx, &vy, &tx, &ty, &read),
+                  6)
+            << line;
+        EXPECT_EQ(x, f().LanderX);
+        EXPECT_EQ(y, f().LanderY);
+        EXPECT_NEAR(vx, f().VelX, 0.00005);
+        EXPECT_NEAR(vy, f().VelY, 0.00005);
+        EXPECT_EQ(tx, f().TargetX);
+        EXPECT_EQ(ty, f().TargetY);
+        EXPECT_EQ(line.substr(static_cast<size_t>(read)), below != 0 ? "" : " unmarked");
+        prog->S.UnloadAllowed = -1;
+        ASSERT_TRUE(f().unload());
+        prog->S.UnloadAllowed = 0;
+    }
 }
 
 // Hands off at throttle 250: the propellant runs out at pass 3840 and the LM comes down hard at
