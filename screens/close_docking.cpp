@@ -145,9 +145,6 @@ void CloseDockingForm::layOut() {
     Hflames = art::drawCloseHorizontalFlames();
     Vflames = art::drawCloseVerticalFlames();
     Iflames = art::drawCloseInJetFlames();
-    art::Explosion e = art::drawCloseExplosion();
-    Image1 = std::move(e.frames);
-    Image2 = std::move(e.masks);
     endDesign();
 }
 

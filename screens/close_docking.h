@@ -142,6 +142,7 @@ public:
     void Radar();
     void UpdateReadings();
     void ExplosionSub();
+    void drawExplosion();
 
     // The log's lines, newest first (List1's order).
     std::vector<std::string> log() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/close_docking_art.h"
 #include "frame/program.h"
 #include "platform/graphics/blit.h"
 #include "platform/legacy/numeric.h"
@@ -120,8 +121,18 @@ void CloseDockingForm::UpdateReadings() {
     prog_.app.doEvents();
 }
 
+// Drawn only when a docking ends in one: the frames are a few megabytes that most missions
+// never show.
+void CloseDockingForm::drawExplosion() {
+    if (!Image1.empty()) return;
+    art::Explosion e = art::drawCloseExplosion();
+    Image1 = std::move(e.frames);
+    Image2 = std::move(e.masks);
+}
+
 void CloseDockingForm::ExplosionSub() {
     beforeExplosion();
+    drawExplosion();
     plat::Application& app = prog_.app;
     const plat::Surface bare = Picture3.Picture()
                                    ? *Picture3.Picture()

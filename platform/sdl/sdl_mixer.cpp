@@ -88,8 +88,9 @@ bool SdlMixer::play(int channel, const std::string& hostPath, bool loop) {
         traceSound(trace_, clock_, soundPlayLine(channel, hostPath, loop, false));
         return false;
     }
-    Mix_HaltChannel(channel);
-    release(channel);
+    // A decoded voice holds megabytes: the ones that have ended are let go before another loads.
+    for (int ch = 0; ch < kMixerChannels; ++ch)
+        if (ch == channel || Mix_Playing(ch) == 0) release(ch);
     Mix_Chunk* chunk = loadChecked(hostPath);
     if (chunk == nullptr) {
         traceSound(trace_, clock_, soundPlayLine(channel, hostPath, loop, false));

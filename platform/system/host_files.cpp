@@ -1,5 +1,6 @@
 #include "platform/system/host_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,9 +47,16 @@ std::size_t RegularFile::readAt(std::size_t offset, void* to, std::size_t n) con
 std::optional<std::string> readRegularFile(const std::string& hostPath, std::size_t cap) {
     const RegularFile file(hostPath);
     if (!file.ok()) return std::nullopt;
-    std::string bytes(cap, '\0');
-    // Read to the end rather than trusting the size: a file may grow or shrink while read.
-    const std::size_t got = file.readAt(0, bytes.data(), cap);
+    // Sized from the file, not the cap: a sound is read on every play, and zeroing the whole cap
+    // each time cost more than the rest of a pass. Read on to the end all the same rather than
+    // trusting the size, since a file may grow or shrink while read.
+    std::string bytes(std::min(cap, file.size() + 1), '\0');
+    std::size_t got = 0;
+    for (;;) {
+        got += file.readAt(got, bytes.data() + got, bytes.size() - got);
+        if (got < bytes.size() || got == cap) break;
+        bytes.resize(std::min(cap, bytes.size() * 2));
+    }
     bytes.resize(got);
     return bytes;
 }

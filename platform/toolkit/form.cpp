@@ -49,6 +49,7 @@ bool Form::unload() {
     focus_ = nullptr;
     app_.desktop().markChanged();
     for (Control* c : controls_) c->formUnloaded();
+    surface_ = Surface{}; // painted again at the next load
     app_.desktop().formGone(this);
     app_.trace("form unload " + name_);
     return true;
@@ -150,8 +151,13 @@ void Form::Cls() {
     repaintSurface();
 }
 
+// An unloaded form's surface is painted only when something takes it: most of the program's
+// forms wait unloaded for most of a mission, and the next load paints it afresh anyway.
 void Form::repaintSurface() {
-    paintSurface();
+    if (loaded_)
+        paintSurface();
+    else
+        surface_ = Surface{};
     app_.desktop().markChanged();
 }
 

@@ -13,16 +13,24 @@ void Gauge::setValue(double v) {
     if (!std::isfinite(v)) return;
     const double r = roundHalfEven(v);
     const int lo = std::min(g_.min, g_.max), hi = std::max(g_.min, g_.max);
-    g_.value = static_cast<int>(std::clamp(r, static_cast<double>(lo), static_cast<double>(hi)));
+    const int value =
+        static_cast<int>(std::clamp(r, static_cast<double>(lo), static_cast<double>(hi)));
+    // The systems set every gauge on every pass; an unmoved bar must not recomposite the desktop.
+    if (value == g_.value) return;
+    g_.value = value;
     invalidate();
 }
 
 void Gauge::setMin(int v) {
+    if (v == g_.min) return;
     g_.min = v;
+    invalidate();
     setValue(g_.value);
 }
 void Gauge::setMax(int v) {
+    if (v == g_.max) return;
     g_.max = v;
+    invalidate();
     setValue(g_.value);
 }
 void Gauge::setStyle(int s) {

@@ -5,6 +5,7 @@
 #include "platform/graphics/draw.h"
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/compose.h"
+#include "platform/toolkit/form.h"
 
 namespace plat {
 
@@ -37,16 +38,38 @@ void PictureBox::setBackColor(Pixel c) {
     reset();
 }
 
+// A box on an unloaded form holds no surface: it is painted when first needed, and every load
+// paints it afresh anyway, so the program's many waiting screens cost no memory.
 void PictureBox::reset() {
+    if (!form().isLoaded()) {
+        surface_ = Surface{};
+        unpainted_ = true;
+        changedOnScreen();
+        return;
+    }
+    paint();
+    changedOnScreen();
+}
+
+void PictureBox::paint() const {
+    unpainted_ = false;
     const int w = std::max(0, widthPx()), h = std::max(0, heightPx());
     surface_.resize(w, h, b_.backColor | 0xFF000000u);
     surface_.fill(b_.backColor | 0xFF000000u);
     if (b_.picture) blitClipped(surface_, 0, 0, *b_.picture, {0, 0, w, h}, false);
-    changedOnScreen();
+}
+
+void PictureBox::formUnloaded() {
+    surface_ = Surface{};
+    unpainted_ = true;
 }
 
 // A new size keeps what was drawn at the top left and fills the rest with the back colour.
 void PictureBox::fitSurface() const {
+    if (unpainted_) {
+        paint();
+        return;
+    }
     const int w = std::max(0, widthPx()), h = std::max(0, heightPx());
     if (surface_.width() == w && surface_.height() == h) return;
     Surface grown(w, h, b_.backColor | 0xFF000000u);
@@ -68,12 +91,12 @@ const Surface& PictureBox::surface() const {
 
 void PictureBox::setWidth(double v) {
     Control::setWidth(v);
-    fitSurface();
+    if (!unpainted_) fitSurface();
 }
 
 void PictureBox::setHeight(double v) {
     Control::setHeight(v);
-    fitSurface();
+    if (!unpainted_) fitSurface();
 }
 
 void PictureBox::Cls() {

@@ -53,6 +53,7 @@ public:
     const Container* asContainer() const override { return this; }
     void saveDesign() override;
     void restoreDesign() override;
+    void formUnloaded() override;
 
     Form& ownerForm() override { return form(); }
     Rect clientRectPx() const override { return desktopRectPx(); }
@@ -61,6 +62,7 @@ public:
 
 private:
     void reset();
+    void paint() const; // the back colour with the picture at 0,0
     void fitSurface() const;
     struct Props {
         plat::Picture picture;
@@ -72,6 +74,7 @@ private:
     };
     Props b_, design_;
     mutable Surface surface_;
+    mutable bool unpainted_ = true;
 };
 
 } // namespace plat

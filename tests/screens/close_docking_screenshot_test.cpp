@@ -125,6 +125,7 @@ TEST_F(CloseDockingScreenshot, Dock2LmExplosionFrame) {
     Dock2LMForm& f = prog->Dock2LM;
     view(
         f, "dock2lm-explosion", [&] {}, [&] { return f.Readings(3).Caption() != ""; });
+    f.drawExplosion();
     for (int frame : {4, 9}) {
         const int x = 75 + (frame - 4) * 60, y = 100 + (frame - 4) * 20;
         plat::bitBlt(f.Picture3.surface(), x, y, 240, 125, f.Image2[frame], 0, 0, plat::Rop::And);

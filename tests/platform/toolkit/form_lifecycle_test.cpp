@@ -6,6 +6,8 @@
 namespace plat {
 namespace {
 
+constexpr Pixel kNavy = 0xFF000080u, kWhite = 0xFFFFFFFFu, kRed = 0xFFFF0000u;
+
 class ConsoleForm : public Form {
 public:
     explicit ConsoleForm(Application& app) : Form(app, "frmConsole") {
@@ -14,6 +16,10 @@ public:
         FeedBack.setText("");
         FeedBack.Move(100, 900, 3000, 300);
         Gauge1.setValue(30);
+        setBackColor(kNavy);
+        Screen.Move(0, 1200, 600, 600);
+        Screen.setBackColor(kNavy);
+        Screen.setPicture(std::make_shared<const Surface>(10, 10, kWhite));
         endDesign();
     }
     void Form_Load() override {
@@ -29,6 +35,7 @@ public:
     Label MissStat{*this, "MissStat"};
     TextBox FeedBack{*this, "FeedBack"};
     Gauge Gauge1{*this, "Gauge1"};
+    PictureBox Screen{*this, "Screen"};
     // Form-level fields: they live as long as the object.
     bool UnloadAllowed = true;
     int loads = 0, unloadRequests = 0;
@@ -137,6 +144,32 @@ TEST(FormGeometry, TwipsPixelsAndTheMaximisedState) {
     EXPECT_EQ(f.ScaleHeight(), 480);
     EXPECT_EQ(Screen.Width, 9600);
     EXPECT_EQ(Screen.Height, 7200);
+}
+
+// Surfaces are painted only when a form is loaded or something takes them, and dropped at
+// unload: what a player sees of them must not change for it.
+TEST_F(FormLifecycleTest, SurfacesShowTheirDesignWhenTakenAndKeepDrawingsUntilUnloaded) {
+    // Taken before any load: the design's colour and picture.
+    EXPECT_EQ(form.Screen.surface().get(5, 5), kWhite);
+    EXPECT_EQ(form.Screen.surface().get(30, 30), kNavy);
+    EXPECT_EQ(form.surface().get(3, 3), kNavy);
+
+    form.Show();
+    form.Screen.surface().set(20, 20, kRed);
+    form.surface().set(3, 3, kRed);
+    form.Hide();
+    form.Show();
+    EXPECT_EQ(form.Screen.surface().get(20, 20), kRed) << "kept while hidden";
+    EXPECT_EQ(form.surface().get(3, 3), kRed);
+    const Rect client = form.clientRectPx();
+    EXPECT_EQ(h.app().composite().get(client.x + 20, client.y + 100), kRed);
+
+    ASSERT_TRUE(form.unload());
+    form.Show();
+    EXPECT_EQ(form.Screen.surface().get(20, 20), kNavy) << "a load paints afresh";
+    EXPECT_EQ(form.Screen.surface().get(5, 5), kWhite);
+    EXPECT_EQ(form.surface().get(3, 3), kNavy);
+    EXPECT_EQ(h.app().composite().get(client.x + 20, client.y + 100), kNavy);
 }
 
 } // namespace

@@ -41,6 +41,9 @@ public:
         Needle.Move(5, 5, 1, 1);
         Needle.setPicture(std::make_shared<const Surface>(8, 8, kGreen));
         Entry.Move(300, 100, 100, 20);
+        Fuel.Move(300, 200, 100, 20);
+        Fuel.setMax(100);
+        Fuel.setValue(40);
         endDesign();
     }
     Image Lamp{*this, "Lamp"};
@@ -48,6 +51,7 @@ public:
     PictureBox Screen{*this, "Screen"};
     Image Needle{Screen, "Needle"};
     TextBox Entry{*this, "Entry"};
+    Gauge Fuel{*this, "Fuel"};
 };
 
 class PresentTest : public ::testing::Test {
@@ -76,15 +80,20 @@ TEST_F(PresentTest, AnUnchangedDesktopIsNotPresentedAgain) {
     EXPECT_EQ(display.presents, 1);
     EXPECT_EQ(app.passes(), 11 * 16);
 
-    // Properties set again to what they are, as the run loop does on every pass.
+    // Properties set again to what they are, as the run loop does on every pass: nothing is
+    // even composited again.
+    const uint64_t changes = app.desktop().changes();
     for (int i = 0; i < 50; ++i) {
         form.Clock.setCaption("-360");
         form.Lamp.setVisible(true);
         form.Lamp.Move(10, 10);
         form.Lamp.setPicture(form.Lamp.Picture());
+        form.Fuel.setValue(40.2);
+        form.Fuel.setMax(100);
         app.doEvents();
     }
     EXPECT_EQ(display.presents, 1);
+    EXPECT_EQ(app.desktop().changes(), changes);
 }
 
 TEST_F(PresentTest, EveryChangeReachesTheScreen) {
@@ -102,6 +111,8 @@ TEST_F(PresentTest, EveryChangeReachesTheScreen) {
         {"form drawn on", [&] { form.surface().set(500, 400, kRed); }},
         {"focus", [&] { form.Entry.SetFocus(); }},
         {"typed", [&] { form.Entry.setText("GO"); }},
+        {"gauge value", [&] { form.Fuel.setValue(60); }},
+        {"gauge range", [&] { form.Fuel.setMax(200); }},
         {"form hidden", [&] { form.Hide(); }},
         {"form shown", [&] { form.Show(); }},
     };
