@@ -60,6 +60,12 @@ public:
     // Nothing calls it: with a CSM panel in front it reseeds the generator and draws a number
     // from 1 to 6 that it discards.
     void reentfail();
+    // The attitude counters (systems/attitude_counters.cpp); nothing calls them. One count step
+    // towards the targets, the counters drawn on panel 1 of the console in front, and the
+    // reset that puts the speed's units digit on the velocity and altitude read-outs.
+    void attitudeAdjust();
+    void UpdateAttitude();
+    void EndSaturn();
     void lmSysData();
     void lmPanels();
     void lmfuel();
