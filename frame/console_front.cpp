@@ -386,6 +386,11 @@ int16_t ConsoleFront::switchCell(int16_t panel, int index) const {
     return bank ? bank->cells.get(index) : int16_t{0};
 }
 
+std::optional<SwitchBank> ConsoleFront::switchesInFront() const {
+    if (!onConsole()) return std::nullopt;
+    return bankOf(csm_, lm_, S_.ConsoleView);
+}
+
 void ConsoleFront::playClip(const std::string& clip, int16_t pauseTime) {
     time_.PlayAVI(clip, pauseTime);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/mission_state.h"
+#include "frame/switch_bank.h"
 #include "systems/readout_digits.h"
 
 namespace plat {
@@ -124,6 +125,8 @@ public:
     void showLmSystemState(int label, bool normal);
     // The switch cell of panel code `panel`; 0 for a switch that does not exist.
     int16_t switchCell(int16_t panel, int index) const;
+    // The switches of the panel in front: cells, pictures and images; none on the flight screen.
+    std::optional<SwitchBank> switchesInFront() const;
     // The re-entry screen: its captions (empty with no CSM in front), its four read-outs
     // together, and the corridor warning.
     std::string reentryCaption(ReentryCaption caption) const;

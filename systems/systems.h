@@ -40,6 +40,9 @@ public:
     void UpdateEngines();
     void CameraViews();
     void updateWarn();
+    // The switch-picture blinker; nothing calls it. On the panel in front a cell of 1 to 5 runs
+    // a short blink (odd values hide the switch) that ends at 0, off and shown.
+    void updateBut();
     void updateGauge();
 
     // --- Once a second, from the master tick -------------------------------------------------
