@@ -123,6 +123,9 @@ public:
     // Label `label` (0..9) of the LM systems page says "NORM" in green or "WARN" in red; drawn
     // only while an LM panel is in front.
     void showLmSystemState(int label, bool normal);
+    // Label `label` (0..11) of the LM computer-status page says "ON" or "NO"; drawn only while
+    // an LM panel is in front.
+    void showLmComputerState(int label, bool on);
     // The switch cell of panel code `panel`; 0 for a switch that does not exist.
     int16_t switchCell(int16_t panel, int index) const;
     // The switches of the panel in front: cells, pictures and images; none on the flight screen.

@@ -329,6 +329,8 @@ struct MissionState {
     int16_t LMBattery1Used = 0, LMBattery2Used = 0; // value cells, true once switched on
     int16_t LMBattery3Used = 0;                     // flag, -1 once switched on
     std::array<int16_t, 11> LMSystemStates{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0};
+    // Non-zero: LM computer k shows on; nothing sets them.
+    std::array<int16_t, 12> LMCompStatFlags{};
     int16_t LMSystemsDisplayOn = 0;                       // flag, -1
     int16_t LMOxygenModelOn = 0;                          // flag, -1; never cleared
     int16_t LMOxygenProblem = 0, LMOxygenRestored = 0;    // flags, -1

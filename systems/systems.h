@@ -75,6 +75,8 @@ public:
     void lmEngines();
     void lmAtmosphere();
     void lmBattDep2();
+    // The LM computer-status page from `LMCompStatFlags`; nothing calls it.
+    void LMCompStat();
     void lmCamera();
     void DataCurves();
 
