@@ -188,6 +188,11 @@ public:
     // Rebuilds the freshly loaded console from the switch cells and what was kept.
     void ResetPanelsCSM();
 
+    // The CSM breaker's power-down and its restore (csm/panel3_effects.cpp): the banks into the
+    // power-down copies and off, without switch effects; and back, relighting what was on.
+    void powerDown();
+    void restoreFromPowerDown();
+
 private:
     // Panel 1 (csm/panel1_effects.cpp): the velocity display, the stage jettisons, the engine
     // group.
@@ -209,7 +214,6 @@ private:
     void antennaBand(int16_t Index, bool turnedOn);
     // Panel 3 (csm/panel3_effects.cpp).
     void fuelCell(int16_t Index, bool turnedOn);
-    void powerDown();
     void powerUp();
     void crewToLM();
     void placeControls();

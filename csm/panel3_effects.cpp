@@ -322,6 +322,11 @@ void frmLunarForm::powerDown() {
 void frmLunarForm::powerUp() {
     MissionState& S = prog_.S;
     playSound(S, prog_.sound, S.HdAudioPath + "\\basic.wav", 3, kPlayOnce);
+    restoreFromPowerDown();
+}
+
+void frmLunarForm::restoreFromPowerDown() {
+    MissionState& S = prog_.S;
     const auto restore = [this](int16_t panel, const SwitchCells& saved, int16_t last) {
         const std::optional<SwitchBank> bank = switchBank(panel);
         if (!bank) return;

@@ -381,9 +381,19 @@ void ConsoleFront::showLmSystemState(int label, bool normal) {
     lm_.LMD(label).setForeColor(normal ? kNormal : kWarning);
 }
 
+void ConsoleFront::showLmComputerState(int label, bool on) {
+    if (!lm() || !lm_.LMCS.exists(label)) return;
+    lm_.LMCS(label).setCaption(on ? "ON" : "NO");
+}
+
 int16_t ConsoleFront::switchCell(int16_t panel, int index) const {
     const std::optional<SwitchBank> bank = bankOf(csm_, lm_, panel);
     return bank ? bank->cells.get(index) : int16_t{0};
+}
+
+std::optional<SwitchBank> ConsoleFront::switchesInFront() const {
+    if (!onConsole()) return std::nullopt;
+    return bankOf(csm_, lm_, S_.ConsoleView);
 }
 
 void ConsoleFront::playClip(const std::string& clip, int16_t pauseTime) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/mission_state.h"
+#include "frame/switch_bank.h"
 #include "systems/readout_digits.h"
 
 namespace plat {
@@ -122,8 +123,13 @@ public:
     // Label `label` (0..9) of the LM systems page says "NORM" in green or "WARN" in red; drawn
     // only while an LM panel is in front.
     void showLmSystemState(int label, bool normal);
+    // Label `label` (0..11) of the LM computer-status page says "ON" or "NO"; drawn only while
+    // an LM panel is in front.
+    void showLmComputerState(int label, bool on);
     // The switch cell of panel code `panel`; 0 for a switch that does not exist.
     int16_t switchCell(int16_t panel, int index) const;
+    // The switches of the panel in front: cells, pictures and images; none on the flight screen.
+    std::optional<SwitchBank> switchesInFront() const;
     // The re-entry screen: its captions (empty with no CSM in front), its four read-outs
     // together, and the corridor warning.
     std::string reentryCaption(ReentryCaption caption) const;

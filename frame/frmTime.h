@@ -53,6 +53,11 @@ public:
     void PlayAVI(const std::string& AviFName, int16_t PauseTime);
     // Refuses every unload the program has not asked for.
     void Form_Unload(int16_t& Cancel) override;
+    // The CSM breaker's power-down and power-up without the breaker or its sound (nothing calls
+    // them, frame/csm_breaker.cpp): off except on the flight screen, back only with a CSM panel
+    // in front.
+    void CBreakOff();
+    void Cbreakon();
     // The digit, attitude-ball, gauge-face and capsule stores (frame/picture_stores.cpp).
     void fillPictureStores();
 

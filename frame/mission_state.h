@@ -217,6 +217,10 @@ struct MissionState {
         RollRateDigits3{};
     // The attitude counters' targets, drawn once when the run loop starts; nothing reads them.
     int16_t PitchCountTarget = 0, YawCountTarget = 0, RollCountTarget = 0;
+    // How far each counter has counted, and its digits (cell 0 units .. cell 3 thousands).
+    int16_t PitchCount = 0, YawCount = 0, RollCount = 0;
+    std::array<int16_t, 5> PitchCountDigits{}, YawCountDigits{}, RollCountDigits{};
+    std::array<int16_t, 7> EndSaturnDigits{}; // written by the counters' reset only
     int16_t BurnConfigOK = 0; // flag, -1: the burn configuration check found its switches on
     int16_t BurnRetries = 0;  // failed attempts at the current course correction
 
@@ -248,14 +252,14 @@ struct MissionState {
     int16_t ProblemRollSkip = 0;  // flag, alternates on every successful draw
 
     // --- Launch vehicle and CSM systems -------------------------------------------------------
-    int16_t StagesJettisoned = 0;                // 0 none, 1 first, 2 second stage
-    std::array<int16_t, 5> StageStates{};        // value cells 1..4: 0 off, 1 ready, 2 burning,
-                                                 // 3 jettisoned
-    std::array<int16_t, 6> StageJettisonMarks{}; // 3 in cell 0; 1 or 2 once jettisoned
-    std::array<int16_t, 6> EnginesRunning{};     // cells 1..5
-    int16_t EngineBurning = 0;                   // flag, -1 while a stage or the SPS burns
-    int16_t EngineBreakerOn = 0;                 // flag, -1: CSM engine breaker on
-    std::array<int16_t, 6> StagePropellant{};    // 0..2 stages (10500 full), 3 SPS %, 4 RCS
+    int16_t StagesJettisoned = 0;                  // 0 none, 1 first, 2 second stage
+    std::array<int16_t, 5> StageStates{};          // value cells 1..4: 0 off, 1 ready, 2 burning,
+                                                   // 3 jettisoned
+    std::array<int16_t, 6> StageJettisonMarks{};   // 3 in cell 0; 1 or 2 once jettisoned
+    std::array<int16_t, 6> EnginesRunning{};       // cells 1..5
+    int16_t EngineBurning = 0;                     // flag, -1 while a stage or the SPS burns
+    int16_t EngineBreakerOn = 0;                   // flag, -1: CSM engine breaker on
+    std::array<int16_t, 6> StagePropellant{};      // 0..2 stages (10500 full), 3 SPS %, 4 RCS
     std::array<int16_t, 6> StagePropellantShown{}; // as the panel-1 gauges last showed them
     int16_t RCSFillLevel = 100;
     float SPSPropellant = 1800.0F;
@@ -325,6 +329,8 @@ struct MissionState {
     int16_t LMBattery1Used = 0, LMBattery2Used = 0; // value cells, true once switched on
     int16_t LMBattery3Used = 0;                     // flag, -1 once switched on
     std::array<int16_t, 11> LMSystemStates{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0};
+    // Non-zero: LM computer k shows on; nothing sets them.
+    std::array<int16_t, 12> LMCompStatFlags{};
     int16_t LMSystemsDisplayOn = 0;                       // flag, -1
     int16_t LMOxygenModelOn = 0;                          // flag, -1; never cleared
     int16_t LMOxygenProblem = 0, LMOxygenRestored = 0;    // flags, -1

@@ -174,6 +174,11 @@ public:
     void resetTanks();
     // The master-alarm lamp: acknowledges the LM caution lamps, or ends a lamp test.
     void imgMAlarm_Click();
+    // A ten-point abort check that nothing calls: when it passes, panel-3 switch 6 is lit (no
+    // screen). It never passes, since nothing sets `LMLoadModelOn`.
+    void abortProceed();
+    int16_t LMLoadModelOn = 0;
+    int16_t AbortProceedResult = 0; // -1 passed; nothing reads it
 
     // --- Window views, radar strip and screens (lm/window_views.cpp)
     void Timer1_Timer();

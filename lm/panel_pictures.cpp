@@ -1,5 +1,8 @@
 // The LM console's panel pictures: showing one panel's switches and gauges at a time, the
-// group resets of panel 2 and the master-alarm lamp.
+// group resets of panel 2, the master-alarm lamp and the abort check.
+#include <array>
+#include <optional>
+
 #include "frame/program.h"
 #include "lm/frmLander.h"
 
@@ -30,7 +33,40 @@ void turnOff(MissionState& S, frmLanderForm& f, int index) {
     f.imgLM2bf(index).loadPicture(S.LMPanel2OffPictures.get(index));
 }
 
+// One condition of the abort check: any of the switches on (panel codes 4..6).
+struct AbortCondition {
+    int16_t panel;
+    std::array<int, 2> anyOf; // -1: no second switch
+};
+constexpr std::array<AbortCondition, 9> kAbortSwitches{{
+    {4, {0, -1}},
+    {5, {15, -1}},
+    {6, {30, -1}},
+    {6, {34, -1}},
+    {6, {35, -1}},
+    {6, {17, -1}},
+    {6, {9, -1}},
+    {5, {6, 8}},
+    {4, {5, -1}},
+}};
+
 } // namespace
+
+void frmLanderForm::abortProceed() {
+    MissionState& S = prog_.S;
+    AbortProceedResult = -1;
+    for (const AbortCondition& c : kAbortSwitches) {
+        const std::optional<SwitchBank> bank = switchBank(c.panel);
+        bool on = false;
+        for (int i : c.anyOf)
+            if (i >= 0 && bank->cells.get(i) == kSwitchOn) on = true;
+        if (!on) AbortProceedResult = 0;
+    }
+    if (LMLoadModelOn == 0) AbortProceedResult = 0;
+    if (AbortProceedResult != -1) return;
+    S.LMPanel3Switches.set(6, kSwitchOn);
+    imgLM3bf(6).loadPicture(S.LMPanel3OnPictures.get(6));
+}
 
 void frmLanderForm::Show1(int16_t Index) {
     if (Index != 0 && Index != 1) return;

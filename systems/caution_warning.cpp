@@ -1,5 +1,6 @@
 // Caution and warning: the caution lamps of both spacecraft, their blinking, the lamp test and
 // the master alarm with its tone.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -43,7 +44,44 @@ int16_t periodOf(CautionPanel panel, bool malfunction) {
     return 0;
 }
 
+// The switches the blinker walks on each panel (code 1..6), with the used-up jettison switches
+// of CSM panel 1 left out.
+struct BlinkWalk {
+    int16_t panel;
+    int last;
+    std::array<int, 3> skipped;
+};
+constexpr std::array<BlinkWalk, 6> kBlinkWalks{{
+    {1, 13, {1, 3, 5}},
+    {2, 39, {-1, -1, -1}},
+    {3, 32, {-1, -1, -1}},
+    {4, 8, {-1, -1, -1}},
+    {5, 20, {-1, -1, -1}},
+    {6, 36, {-1, -1, -1}},
+}};
+
 } // namespace
+
+void Systems::updateBut() {
+    const std::optional<SwitchBank> bank = front_.switchesInFront();
+    if (!bank) return;
+    const BlinkWalk* walk = nullptr;
+    for (const BlinkWalk& w : kBlinkWalks)
+        if (w.panel == S_.ConsoleView) walk = &w;
+    if (walk == nullptr) return;
+    for (int i = 0; i <= walk->last; ++i) {
+        if (std::find(walk->skipped.begin(), walk->skipped.end(), i) != walk->skipped.end())
+            continue;
+        const int16_t cell = bank->cells.get(i);
+        // Used up (7) and any other value leave the image as it is.
+        if (cell >= 0 && cell <= 6 && bank->images.exists(i))
+            bank->images(i).setVisible(cell % 2 == 0);
+        if (cell == 5)
+            bank->cells.set(i, kSwitchOff);
+        else if (cell >= 1 && cell <= 4)
+            bank->cells.set(i, static_cast<int16_t>(cell + 1));
+    }
+}
 
 void Systems::testWarnings() {
     MissionState& S = S_;

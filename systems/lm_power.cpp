@@ -214,6 +214,12 @@ void Systems::lmPanels() {
     }
 }
 
+void Systems::LMCompStat() {
+    if (!front_.lm()) return;
+    for (int k = 0; k <= 11; ++k)
+        front_.showLmComputerState(k, S_.LMCompStatFlags[static_cast<size_t>(k)] != 0);
+}
+
 void Systems::lmSysData() {
     if (!front_.lm()) return;
     for (int k = 0; k <= 9; ++k)

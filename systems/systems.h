@@ -40,6 +40,9 @@ public:
     void UpdateEngines();
     void CameraViews();
     void updateWarn();
+    // The switch-picture blinker; nothing calls it. On the panel in front a cell of 1 to 5 runs
+    // a short blink (odd values hide the switch) that ends at 0, off and shown.
+    void updateBut();
     void updateGauge();
 
     // --- Once a second, from the master tick -------------------------------------------------
@@ -60,12 +63,20 @@ public:
     // Nothing calls it: with a CSM panel in front it reseeds the generator and draws a number
     // from 1 to 6 that it discards.
     void reentfail();
+    // The attitude counters (systems/attitude_counters.cpp); nothing calls them. One count step
+    // towards the targets, the counters drawn on panel 1 of the console in front, and the
+    // reset that puts the speed's units digit on the velocity and altitude read-outs.
+    void attitudeAdjust();
+    void UpdateAttitude();
+    void EndSaturn();
     void lmSysData();
     void lmPanels();
     void lmfuel();
     void lmEngines();
     void lmAtmosphere();
     void lmBattDep2();
+    // The LM computer-status page from `LMCompStatFlags`; nothing calls it.
+    void LMCompStat();
     void lmCamera();
     void DataCurves();
 

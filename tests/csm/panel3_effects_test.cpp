@@ -116,6 +116,33 @@ TEST_F(Panel3, PowerDownThenUpGivesBackEveryLitSwitch) {
     expectLit(3, 8, true);
 }
 
+TEST_F(Panel3, TheMasterFormsBreakerProceduresPowerDownAndUpWithoutTheBreaker) {
+    setOn(1, 9);
+    setOn(2, 28);
+    setOn(3, 13);
+    setOn(3, 18);
+    S().ConsoleView = 7;
+    prog->frmTime.CBreakOff();
+    expectLit(2, 28, true); // nothing with the flight screen in front
+
+    S().ConsoleView = 4;
+    prog->frmTime.CBreakOff();
+    expectLit(1, 9, false);
+    expectLit(2, 28, false);
+    expectLit(3, 13, false);
+    expectLit(3, 18, true); // batteries stay
+    prog->frmTime.Cbreakon();
+    expectLit(2, 28, false); // not back with an LM panel in front
+
+    S().ConsoleView = 2;
+    const size_t playsBefore = h.backend().mixer().heard().size();
+    prog->frmTime.Cbreakon();
+    expectLit(1, 9, true);
+    expectLit(2, 28, true);
+    expectLit(3, 13, true);
+    EXPECT_EQ(h.backend().mixer().heard().size(), playsBefore) << "without the breaker's sound";
+}
+
 TEST_F(Panel3, CrewTransferOnlyInItsWindow) {
     S().LMTransferAllowed = 0;
     press(26);

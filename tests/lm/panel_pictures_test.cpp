@@ -1,4 +1,5 @@
-// One LM panel at a time, the panel-2 group resets and the LM master-alarm lamp.
+// One LM panel at a time, the panel-2 group resets, the LM master-alarm lamp and the abort
+// check.
 #include <gtest/gtest.h>
 
 #include "tests/lm/lm_console_fixture.h"
@@ -181,6 +182,56 @@ TEST_F(AlarmClick, AClickQueuedForTheConsoleIsDroppedOnceTheConsoleIsUnloaded) {
     ASSERT_TRUE(lm().unload());
     h.runFor(20'000);
     EXPECT_EQ(prog->S.LMPanel1Lights[0], 1);
+}
+
+struct AbortCheck : PanelPictures {
+    struct Switch {
+        int16_t panel;
+        int index;
+    };
+    // Every switch the check asks for, panel-2 switch 6 standing for "6 or 8".
+    static constexpr Switch kNeeded[] = {{4, 0},  {5, 15}, {6, 30}, {6, 34}, {6, 35},
+                                         {6, 17}, {6, 9},  {5, 6},  {4, 5}};
+    void setAll(int16_t cell) {
+        for (const Switch& s : kNeeded) switchBank(*prog, s.panel)->cells.set(s.index, cell);
+    }
+    bool switchSixLit() {
+        return prog->S.LMPanel3Switches.get(6) == kSwitchOn &&
+               colourOf(lm().imgLM3bf(6)) == csm_test::kOnColour;
+    }
+};
+
+TEST_F(AbortCheck, NeverPassesInAMissionSinceTheLoadModelIsNeverOn) {
+    setAll(kSwitchOn);
+    lm().abortProceed();
+    EXPECT_EQ(lm().AbortProceedResult, 0);
+    EXPECT_EQ(prog->S.LMPanel3Switches.get(6), kSwitchOff);
+}
+
+TEST_F(AbortCheck, PassesWithEveryConditionMetAndLightsPanelThreeSwitchSix) {
+    lm().LMLoadModelOn = -1;
+    setAll(kSwitchOn);
+    lm().abortProceed();
+    EXPECT_EQ(lm().AbortProceedResult, -1);
+    EXPECT_TRUE(switchSixLit());
+    EXPECT_FALSE(lm().CompStatus.Visible()) << "its screen does not come with it";
+
+    prog->S.LMPanel2Switches.set(6, kSwitchOff);
+    prog->S.LMPanel2Switches.set(8, kSwitchOn);
+    lm().abortProceed();
+    EXPECT_EQ(lm().AbortProceedResult, -1) << "panel-2 switch 8 stands in for 6";
+}
+
+TEST_F(AbortCheck, AnyConditionUnmetFailsIt) {
+    lm().LMLoadModelOn = -1;
+    for (const Switch& missing : kNeeded) {
+        setAll(kSwitchOn);
+        prog->S.LMPanel3Switches.set(6, kSwitchOff);
+        switchBank(*prog, missing.panel)->cells.set(missing.index, kSwitchOff);
+        lm().abortProceed();
+        EXPECT_EQ(lm().AbortProceedResult, 0) << missing.panel << " " << missing.index;
+        EXPECT_EQ(prog->S.LMPanel3Switches.get(6), kSwitchOff);
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // The blinker's periods per panel, the lamp test and the master-alarm acknowledgement of both
-// vehicles.
+// vehicles, and the switch-picture blinker.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "tests/systems/systems_fixture.h"
 
@@ -194,6 +197,68 @@ TEST_F(SystemsFixture, NoLampTestOnTheFlightScreen) {
     EXPECT_EQ(S.MasterAlarmSounding, 0);
     sys.WarningCheck();
     EXPECT_EQ(S.MasterAlarmSounding, 0);
+}
+
+struct SwitchBlinker : SystemsFixture {
+    // The visibility of the switch image after each call, and the cell it ends with.
+    std::pair<std::vector<bool>, int16_t> blink(int16_t view, int index, int16_t start, int calls) {
+        S.ConsoleView = view;
+        const std::optional<SwitchBank> bank = switchBank(prog, view);
+        bank->cells.set(index, start);
+        bank->images(index).setVisible(true);
+        std::vector<bool> seen;
+        for (int i = 0; i < calls; ++i) {
+            sys.updateBut();
+            seen.push_back(bank->images(index).Visible());
+        }
+        return {seen, bank->cells.get(index)};
+    }
+};
+
+TEST_F(SwitchBlinker, ACellOfOneBlinksFiveTimesAndEndsOffAndShown) {
+    const std::vector<bool> blinkRun{false, true, false, true, false, true};
+    for (int16_t view : {1, 2, 3, 4, 5, 6}) {
+        const auto [seen, cell] = blink(view, 2, 1, 6);
+        EXPECT_EQ(seen, blinkRun) << "panel " << view;
+        EXPECT_EQ(cell, kSwitchOff) << "panel " << view;
+    }
+}
+
+TEST_F(SwitchBlinker, OnOffAndUsedUpCellsStayAsTheyAre) {
+    struct Case {
+        int16_t start;
+        bool shown;
+    };
+    for (const Case c : {Case{kSwitchOff, true}, Case{kSwitchOn, true}}) {
+        const auto [seen, cell] = blink(3, 10, c.start, 2);
+        EXPECT_EQ(seen, (std::vector<bool>{c.shown, c.shown})) << c.start;
+        EXPECT_EQ(cell, c.start);
+    }
+    const auto [seen, cell] = blink(2, 39, kSwitchUsed, 1);
+    EXPECT_EQ(seen, std::vector<bool>{true}) << "a used-up switch keeps its image";
+    EXPECT_EQ(cell, kSwitchUsed);
+    csm.imgCSM2bf(39).setVisible(false);
+    sys.updateBut();
+    EXPECT_FALSE(csm.imgCSM2bf(39).Visible());
+}
+
+TEST_F(SwitchBlinker, WalksOnlyThePanelInFrontAndLeavesTheStageSwitchesAndTheLastCells) {
+    S.ConsoleView = 1;
+    for (int i : {1, 3, 5}) S.CSMPanel1Switches.set(i, 3);
+    S.CSMPanel2Switches.set(4, 3);
+    S.LMPanel3Switches.set(36, 3);
+    sys.updateBut();
+    for (int i : {1, 3, 5}) EXPECT_EQ(S.CSMPanel1Switches.get(i), 3) << i;
+    EXPECT_EQ(S.CSMPanel2Switches.get(4), 3) << "panel 2 is not in front";
+
+    S.ConsoleView = 6;
+    sys.updateBut();
+    EXPECT_EQ(S.LMPanel3Switches.get(36), 4) << "cell 36 is the LM panel 3's last";
+
+    S.ConsoleView = 7;
+    S.CSMPanel2Switches.set(4, 3);
+    sys.updateBut();
+    EXPECT_EQ(S.CSMPanel2Switches.get(4), 3) << "nothing on the flight screen";
 }
 
 } // namespace

@@ -351,4 +351,17 @@ TEST_F(LmPower, TheSystemsPageSaysNormOrWarnForEachState) {
     EXPECT_EQ(lm.LMD(0).Caption(), "NORM") << "drawn only with an LM panel in front";
 }
 
+TEST_F(LmPower, TheComputerStatusPageSaysOnOrNoForEachFlag) {
+    S.LMCompStatFlags = {0, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 7};
+    sys.LMCompStat();
+    for (int k = 0; k <= 11; ++k)
+        EXPECT_EQ(lm.LMCS(k).Caption(),
+                  S.LMCompStatFlags[static_cast<size_t>(k)] != 0 ? "ON" : "NO")
+            << k;
+    S.ConsoleView = 7;
+    S.LMCompStatFlags[0] = -1;
+    sys.LMCompStat();
+    EXPECT_EQ(lm.LMCS(0).Caption(), "NO") << "drawn only with an LM panel in front";
+}
+
 } // namespace
