@@ -26,16 +26,6 @@ const ShakeStep* shakeOf(int16_t value) {
     return nullptr;
 }
 
-// The script range of a clock value, from the latest on.
-struct ScriptRange {
-    int16_t from;
-    void (Timeline::*script)();
-};
-constexpr ScriptRange kScripts[] = {
-    {2825, &Timeline::main7}, {2335, &Timeline::main6}, {1500, &Timeline::main5},
-    {965, &Timeline::main4},  {415, &Timeline::main3},  {10, &Timeline::main2},
-};
-
 int randomDigit(plat::Random& rnd) {
     return static_cast<int>(10 * rnd.Rnd());
 }
@@ -184,13 +174,10 @@ void frmTimeForm::dispatch() {
     prog_.systems.Update_Update();
     // A value reached while an abort is announced counts as dispatched: its step is lost.
     if (S.AbortPending != 0) return;
-    for (const ScriptRange& r : kScripts) {
-        if (S.MissionClock >= r.from) {
-            (prog_.timeline.*r.script)();
-            return;
-        }
-    }
-    prog_.timeline.countdownStep(S.MissionClock);
+    if (const Timeline::Script script = Timeline::scriptOf(S.MissionClock))
+        (prog_.timeline.*script)();
+    else
+        prog_.timeline.countdownStep(S.MissionClock);
 }
 
 void frmTimeForm::refresh() {

@@ -22,6 +22,10 @@ public:
     void main5();
     void main6();
     void main7();
+    // The phase script that runs the steps of `clock`'s range; null below 10, where the
+    // countdown's own steps run.
+    using Script = void (Timeline::*)();
+    static Script scriptOf(int16_t clock);
     // Flags the scripts keep, -1 or 0: the hold checks found the LM configurations complete;
     // the run loop steps the LM altitude read-out down or up.
     int16_t DescentConfigOK = 0, AscentConfigOK = 0;
