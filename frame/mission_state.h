@@ -360,6 +360,8 @@ struct MissionState {
     int16_t ApproachFlown = 0;    // flag, -1
     int16_t StarFieldStartX = 0, StarFieldStartY = 0;
     int16_t ScrollOffsetX = 0, ScrollOffsetY = 0;
+    // The drift the flight screen's second sprite routine last took; nothing calls it.
+    int32_t SpriteStepX = 0, SpriteStepY = 0;
     JoystickCapabilities JoystickCaps{};
     // 1: the flight screen's load sets the calibrated joystick limits. Nothing changes it.
     int16_t JoystickThresholdsOn = kJoystickThresholdsOnAtStart;

@@ -125,6 +125,13 @@ public:
 
     // --- Scrolling and the contact test -----------------------------------------------------
     void UpdateBackground();
+    // A second compositing routine, its position step and a timed wait, which no screen calls
+    // (screens/sprite_move.cpp): the target over the star field at the window's own offsets,
+    // composed in PicWork and put in the view's corner.
+    void GetNextPos(int16_t AWidth, int16_t AHeight);
+    void FlickerlessSpriteMove();
+    void Pause(float Seconds);
+    int32_t SpriteBackgroundX = 0, SpriteBackgroundY = 0; // the window's own offsets
     void Check_For_Crash(int32_t xtoken, int32_t ytoken);
 
     // The close-in screen of window 10 (Dock2LM, the LM on the third stage) or 11 (Dock2CSM).

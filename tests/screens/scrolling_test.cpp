@@ -1,7 +1,9 @@
-// The background scroller and the sprite kit.
+// The background scroller, the sprite kit and the flight screen's second sprite routine.
 #include <gtest/gtest.h>
 
+#include "frame/program.h"
 #include "platform/graphics/blit.h"
+#include "platform/headless/harness.h"
 #include "screens/sprite_tools.h"
 
 namespace {
@@ -100,6 +102,61 @@ TEST(SpriteKit, ASpriteIsMaskedInAndPaintedOver) {
     S.ScrollOffsetX = 790;
     DrawSprite(S, host, sprite, 0, 20);
     EXPECT_EQ(dest.get(11, 21), 0xFFFF0000u);
+}
+
+struct SecondSpriteRoutine : ::testing::Test {
+    plat::Harness h;
+    Program prog{h.app(), "C:"};
+    dockingForm& f = prog.docking;
+};
+
+TEST_F(SecondSpriteRoutine, StepsTheWindowsOwnOffsetsByTheDriftAndLeavesTheScrollerAlone) {
+    prog.S.DriftX = 3;
+    prog.S.DriftY = -2;
+    f.GetNextPos(0, 0);
+    f.GetNextPos(0, 0);
+    EXPECT_EQ(prog.S.SpriteStepX, 3);
+    EXPECT_EQ(prog.S.SpriteStepY, -2);
+    EXPECT_EQ(f.SpriteBackgroundX, 6);
+    EXPECT_EQ(f.SpriteBackgroundY, -4);
+    EXPECT_EQ(prog.S.ScrollOffsetX, 0);
+}
+
+TEST_F(SecondSpriteRoutine, ComposesTheTargetOverTheFieldInTheViewsCorner) {
+    f.picBGoriginal.surface() = coordinates(800, 600);
+    plat::Surface image(4, 4, 0xFF000000u), mask(4, 4, 0xFFFFFFFFu);
+    image.set(1, 1, 0xFFFF0000u);
+    mask.set(1, 1, 0xFF000000u);
+    f.PicImage.surface() = image;
+    f.PicMask.surface() = mask;
+    f.picBackground.surface().resize(640, 346, 0xFF0000FFu);
+    f.SpriteBackgroundX = 100;
+    f.SpriteBackgroundY = 50;
+    prog.S.DriftX = 10;
+    prog.S.DriftY = 5;
+    const int64_t before = h.app().now();
+
+    f.FlickerlessSpriteMove();
+
+    const plat::Surface& view = f.picBackground.surface();
+    EXPECT_EQ(view.get(0, 0), coordinates(800, 600).get(110, 55)) << "the field at the offsets";
+    EXPECT_EQ(view.get(2, 2), 0xFFFF0000u) << "the target at (1, 1), masked in";
+    EXPECT_EQ(view.get(3, 3), coordinates(800, 600).get(113, 58)) << "around it the field shows";
+    EXPECT_EQ(view.get(138, 133), coordinates(800, 600).get(248, 188)) << "139 x 134 pixels";
+    EXPECT_EQ(view.get(139, 0), 0xFF0000FFu);
+    EXPECT_EQ(view.get(0, 134), 0xFF0000FFu);
+    EXPECT_GT(h.app().now(), before) << "it yields once";
+}
+
+TEST_F(SecondSpriteRoutine, PauseWaitsItsSecondsWhileTheProgramRuns) {
+    const int64_t start = h.app().now();
+    bool ranDuring = false;
+    h.at(start + 250'000, [&] { ranDuring = true; });
+    f.Pause(0.5F);
+    const int64_t waited = h.app().now() - start;
+    EXPECT_GE(waited, 500'000);
+    EXPECT_LT(waited, 520'000);
+    EXPECT_TRUE(ranDuring) << "events run during the wait";
 }
 
 } // namespace
