@@ -22,7 +22,8 @@ struct BoardCase {
 struct StatusBoard : SystemsFixture, ::testing::WithParamInterface<BoardCase> {
     void SetUp() override {
         for (int i = 0; i <= 126; ++i)
-            S.ChecklistLines.set(i, i == 123 ? "" : "L" + std::to_string(i));
+            S.ChecklistLines.set(i, i == 123 ? std::string()
+                                             : std::string("L").append(std::to_string(i)));
         csm.MissStat.setCaption("BEFORE");
     }
     const char* expected(const char* want, const char* kept) { return want ? want : kept; }
