@@ -68,7 +68,7 @@ private:
     }
     void gimbalSet(const char* burn) {
         if (gateOpen(S, Gate::Second)) prog_.timeline.PlayGimbalSet();
-        S.GimbalBurnLabel = burn;
+        S.GimbalBurnLabel = std::string(burn);
     }
 
     Program& prog_;

@@ -362,7 +362,7 @@ TEST_F(LunarOrbit, EachChecklistLineIsTheItemItsCallNames) {
         const std::string line = S().ChecklistLines.get(S().ChecklistIndex);
         std::string number = item;
         while (number.size() < 3 || !std::isdigit(static_cast<unsigned char>(number[2])))
-            number.insert(0, "0");
+            number.insert(number.begin(), '0');
         const bool matches = line.rfind("ITEM " + number + " ", 0) == 0;
         EXPECT_EQ(matches, !exceptions.contains(clock)) << clock << " " << call << " " << line;
         ++compared;
