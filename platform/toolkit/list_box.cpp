@@ -88,7 +88,8 @@ void ListBox::paintLook(Surface& look) const {
     look.fill(b_.backColor | 0xFF000000u);
     const int lh = lineHeight(b_.font);
     int y = 2;
-    for (int i = b_.topIndex; i < ListCount() && y < look.height(); ++i, y += lh) {
+    // Whole rows only, as a list box shows them: no sliver of a line under the last one.
+    for (int i = b_.topIndex; i < ListCount() && y + lh <= look.height() - 2; ++i, y += lh) {
         Pixel ink = b_.foreColor | 0xFF000000u;
         if (i == b_.listIndex) {
             fillRect(look, 2, y, look.width() - 4, lh, 0xFF000080u);

@@ -261,7 +261,6 @@ TEST_F(GeneratedDrive, SpritesAreBlackOutsideTheirMasks) {
         {"D:\\docking\\s4b\\s4b1.bmp", "D:\\docking\\mask\\s4b1m.bmp"},
         {"D:\\docking\\s4b\\s4b18.bmp", "D:\\docking\\mask\\s4b18m.bmp"},
         {"D:\\docking\\CSM\\csm9.bmp", "D:\\docking\\cMask\\cMask9.bmp"},
-        {"D:\\landsite\\rightw.bmp", "D:\\landsite\\rightm.bmp"},
         {"D:\\panels\\starfind\\strfndw.bmp", "D:\\panels\\starfind\\strfndm.bmp"},
     };
     for (const auto& [spritePath, maskPath] : sprites) {
@@ -282,6 +281,77 @@ TEST_F(GeneratedDrive, SpritesAreBlackOutsideTheirMasks) {
         }
         EXPECT_GT(shape, 0u);
     }
+}
+
+// Frame 18 is shown at the longest range, frame 8 at the shortest: the target must grow on the
+// way in, not shrink.
+TEST_F(GeneratedDrive, DockingTargetsGrowAsTheRangeCloses) {
+    const std::pair<const char*, const char*> masks[] = {
+        {"D:\\docking\\mask\\s4b", "m.bmp"},
+        {"D:\\docking\\cMask\\cMask", ".bmp"},
+    };
+    for (const auto& [stem, end] : masks) {
+        size_t farther = 0;
+        for (int frame = 18; frame >= 8; --frame) {
+            const std::string path = stem + std::to_string(frame) + end;
+            SCOPED_TRACE(path);
+            const auto mask = plat::loadBmpFile(host(path));
+            ASSERT_TRUE(mask);
+            const size_t shape = static_cast<size_t>(
+                std::count_if(mask->pixels().begin(), mask->pixels().end(),
+                              [](plat::Pixel p) { return (p & 0xFFFFFFu) == 0; }));
+            EXPECT_GT(shape, farther);
+            farther = shape;
+        }
+    }
+}
+
+// The LM's window pictures are views (the surface, or the Moon from orbit before the landing),
+// never a two-colour shape: the console shows them as they are.
+TEST_F(GeneratedDrive, LmWindowPicturesAreViews) {
+    for (const char* path :
+         {"D:\\landsite\\leftw.bmp", "D:\\landsite\\rightw.bmp", "D:\\landsite\\rightm.bmp"}) {
+        SCOPED_TRACE(path);
+        const auto view = plat::loadBmpFile(host(path));
+        ASSERT_TRUE(view);
+        size_t grey = 0, white = 0;
+        for (plat::Pixel p : view->pixels()) {
+            const uint32_t c = p & 0xFFFFFFu;
+            white += c == 0xFFFFFFu;
+            grey += c != 0 && c != 0xFFFFFFu;
+        }
+        EXPECT_GT(grey, view->pixels().size() / 10);
+        EXPECT_LT(white, view->pixels().size() / 100);
+    }
+}
+
+// The re-entry page draws the target ellipse (pen 3) and, at the two level attitudes, the
+// attitude ellipse (pen 5, its top and bottom 50 in) over the corridor picture: the band's name
+// must lie clear of both, or the crew reads half a word.
+TEST_F(GeneratedDrive, TheCorridorsNameLiesClearOfTheLevelEllipses) {
+    const auto page = plat::loadBmpFile(host("D:\\panels\\radarCSM\\rentscrn.bmp"));
+    ASSERT_TRUE(page);
+    struct Ellipse {
+        double left, top, right, bottom, pen;
+    };
+    const Ellipse ellipses[] = {{35, 60, 235, 160, 3}, {35, 55, 235, 155, 5}};
+    const uint32_t phosphor = (60u << 16) | (230u << 8) | 90u;
+    size_t ink = 0;
+    // Below the band's lower edge nothing else is drawn in the bright phosphor.
+    for (int y = 162; y < page->height(); ++y)
+        for (int x = 0; x < page->width(); ++x) {
+            if ((page->get(x, y) & 0xFFFFFFu) != phosphor) continue;
+            ++ink;
+            for (const Ellipse& e : ellipses) {
+                const double cx = (e.left + e.right) / 2, cy = (e.top + e.bottom) / 2;
+                const double a = (e.right - e.left) / 2, b = (e.bottom - e.top) / 2;
+                const double u = (x - cx) / a;
+                if (std::abs(u) >= 1) continue;
+                const double edge = cy + b * std::sqrt(1 - u * u);
+                EXPECT_GE(y - edge, e.pen / 2 + 1) << "name pixel " << x << "," << y;
+            }
+        }
+    EXPECT_GT(ink, 30u) << "the band is not named";
 }
 
 // The terrain read the way the landing approach reads it: whole numbers separated by commas,

@@ -152,8 +152,10 @@ void entryCorridor(Surface& s) {
     plat::drawLine(s, cx - 6, cy, cx + 6, cy, kDimPhosphor);
     plat::drawLine(s, cx, cy - 6, cx, cy + 6, kDimPhosphor);
     const plat::FontSpec small{7, true};
+    // Named under the band's right end, where neither the target ellipse nor the attitude
+    // ellipse near level ever passes.
     const std::string band = "CORRIDOR";
-    plat::drawText(s, kCorridorRight - plat::textWidth(band, small) - 3, kCorridorTop + 3, band,
+    plat::drawText(s, kCorridorRight - plat::textWidth(band, small) - 2, kCorridorBottom + 4, band,
                    small, kPhosphor);
     // The marker's ring: each attitude's foot, the level ones brighter.
     for (int i = 0; i < 20; ++i) {
@@ -264,7 +266,9 @@ void sight(Surface& s, bool mask) {
 void dockTarget(Surface& s, int frame, bool mask, bool upperStage) {
     const int w = s.width(), h = s.height();
     const double cx = w / 2.0, cy = h / 2.0;
-    const double r = std::min(w, h) * (0.06 + 0.42 * (frame - 1) / 17.0);
+    // The approach shows frame 18 at the longest range and frame 8 at the shortest: the target
+    // grows as the frame number falls.
+    const double r = std::min(w, h) * (0.06 + 0.42 * (18 - frame) / 17.0);
     s.fill(mask ? kWhite : kBlack);
     if (mask) {
         fillDisc(s, cx, cy, r, kBlack);
@@ -299,7 +303,7 @@ void lmScreen(Surface& s) {
     plat::drawText(s, 52, 2, "LANDING APPROACH", plat::FontSpec{9, true}, rgb(120, 220, 120));
 }
 
-void lmWindow(Surface& s, bool mask, int seed) {
+void lmWindow(Surface& s, bool mask, int seed, bool fromOrbit = false) {
     const int w = s.width(), h = s.height();
     if (mask) {
         s.fill(kWhite);
@@ -311,6 +315,23 @@ void lmWindow(Surface& s, bool mask, int seed) {
         return;
     }
     s.fill(kBlack);
+    if (fromOrbit) {
+        // Stars over the Moon's curved limb, far below.
+        for (int k = 0; k < 60; ++k) {
+            const uint32_t r = hash(static_cast<uint32_t>(k * 131 + seed * 977));
+            s.set(static_cast<int>(r % static_cast<uint32_t>(w)),
+                  static_cast<int>((r >> 12) % static_cast<uint32_t>(h / 2)), rgb(200, 200, 210));
+        }
+        const double cx = w / 2.0, radius = w * 1.6, top = h * 0.62;
+        for (int y = static_cast<int>(top); y < h; ++y) {
+            const double dy = radius - (y - top);
+            const double half = std::sqrt(std::max(0.0, radius * radius - dy * dy));
+            const int v = 80 + (y - static_cast<int>(top)) * 70 / (h - static_cast<int>(top));
+            fillRect(s, static_cast<int>(cx - half), y, static_cast<int>(2 * half), 1,
+                     rgb(v, v, v - 5));
+        }
+        return;
+    }
     const int horizon = h * 2 / 5;
     for (int y = horizon; y < h; ++y) {
         const int v = 70 + (y - horizon) * 90 / (h - horizon);
@@ -422,18 +443,16 @@ Surface drawPicture(const PictureSpec& spec) {
     case Art::LmScreen:
         lmScreen(s);
         break;
-    case Art::LmWindow: {
+    case Art::LmWindow:
+    case Art::LmOrbitWindow: {
         // The view shows only through the window's shape; outside it the picture is black.
-        lmWindow(s, false, spec.seed);
+        lmWindow(s, false, spec.seed, spec.art == Art::LmOrbitWindow);
         Surface shape(spec.width, spec.height, kBlack);
         lmWindow(shape, true, spec.seed);
         for (size_t i = 0; i < s.pixels().size(); ++i)
             if (shape.pixels()[i] == kWhite) s.pixels()[i] = kBlack;
         break;
     }
-    case Art::LmWindowMask:
-        lmWindow(s, true, spec.seed);
-        break;
     case Art::Rocket:
         rocket(s);
         break;

@@ -23,11 +23,11 @@ enum class Art {
     TargetStarField, // stars with the bright target star the sight locks on
     SightWindow,     // the star-finder sight: reticle ring on black
     SightMask,       // its mask: black where the sight shows, white elsewhere
-    DockSprite,      // docking target, frame n grows with the seed (1..18)
+    DockSprite,      // docking target, frame n (1..18) smaller as n grows: 18 is the farthest
     DockMask,        // its mask
     LmScreen,        // the landing-approach cockpit view background
     LmWindow,        // an LM window view of the surface
-    LmWindowMask,    // its mask
+    LmOrbitWindow,   // the LM's right window before the landing: the Moon seen from orbit
     Rocket,          // the launch vehicle on the pad
     EntryCorridor,   // the re-entry screen: the corridor band and the attitude marker's ring
 };

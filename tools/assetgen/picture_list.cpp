@@ -94,7 +94,7 @@ constexpr Fixed kFixed[] = {
     {"D:\\landsite\\lmScren.bmp", 640, 346, Art::LmScreen, "", 0},
     {"D:\\landsite\\leftw.bmp", 282, 430, Art::LmWindow, "", 1},
     {"D:\\landsite\\rightw.bmp", 282, 430, Art::LmWindow, "", 2},
-    {"D:\\landsite\\rightm.bmp", 282, 430, Art::LmWindowMask, "", 2},
+    {"D:\\landsite\\rightm.bmp", 282, 430, Art::LmOrbitWindow, "", 2},
     {"D:\\avi\\GENERAL\\rocket1.bmp", 240, 420, Art::Rocket, "", 0},
 };
 
