@@ -182,6 +182,12 @@ public:
     // The service module is gone: its switches off, its gauges hidden, every lamp tested.
     void SPSJett();
 
+    // --- The cryogenic tanks (csm/cryo_tanks.cpp)
+    // A tank bursts: the bang, the three fuel cells turned off by their own switches, and the
+    // lamps of the fuel cells and tanks blinking under the master alarm. Only a tank stir that
+    // mission control asked for (`CryoStirNeeded`) leads here, and nothing asks for one.
+    void Taurel13();
+
     // --- Leaving and returning to the console (csm/console_memory.cpp)
     // Keeps the gauges and the tuning while the console is unloaded.
     void CommitToMemoryCSM();
@@ -214,6 +220,9 @@ private:
     void antennaBand(int16_t Index, bool turnedOn);
     // Panel 3 (csm/panel3_effects.cpp).
     void fuelCell(int16_t Index, bool turnedOn);
+    // A tank-stir switch (14 or 21) turned on: with a stir asked for it marks its tank stirred,
+    // and the second tank stirred bursts.
+    void tankStirred(int16_t Index);
     void powerUp();
     void crewToLM();
     void placeControls();

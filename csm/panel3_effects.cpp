@@ -120,6 +120,7 @@ void frmLunarForm::CSMPanel3Effect(int16_t Index, bool turnedOn) {
         if (s->padOnCode != 0 && padRule(s->padOnCode)) return;
         if (s->when == When::SMAttached && !smAttached(S)) return;
         sound(s->sound);
+        if (Index == 14 || Index == 21) tankStirred(Index);
         return;
     }
     if (const Flow* f = rowOf(kFlows, Index)) {
