@@ -145,6 +145,7 @@ plat::Gauge* ConsoleFront::lmGaugeControl(GaugeBank bank, int index) const {
     if (!lm()) return nullptr;
     plat::ControlArray<plat::Gauge>* gauges = bank == GaugeBank::LM1   ? &lm_.gLM1
                                               : bank == GaugeBank::LM2 ? &lm_.gLM2
+                                              : bank == GaugeBank::LM3 ? &lm_.gLM3
                                                                        : nullptr;
     if (gauges == nullptr || !gauges->exists(index)) return nullptr;
     return &(*gauges)(index);

@@ -99,6 +99,13 @@ constexpr std::array<Panel, 3> kPanels{{
      [](const MissionState& S) { return S.LMBattery3Used != 0; }},
 }};
 
+// The switches of panel batteries 1..3 and of the reserve.
+constexpr std::array<Sw, kReserve + 1> kBatterySwitches{
+    {{kLM3, 24}, {kLM3, 28}, {kLM3, 32}, {kLM3, 36}}};
+
+// LM panel-2 lamp 6 lights when LM panel 3 loses its power.
+constexpr size_t kPanel3PowerLamp = 6;
+
 bool isBattery(int16_t b) {
     return b >= 0 && b <= 2;
 }
@@ -201,6 +208,63 @@ void Systems::lmBattDep2() {
     const double shown = S.LMBatteryCharges[5] > 100 ? 100.0 : S.LMBatteryCharges[5];
     front_.setGauge(GaugeBank::LM3, 5, shown);
     front_.setGauge(GaugeBank::LM3, 4, shown);
+}
+
+void Systems::lmBattDeplete() {
+    MissionState& S = S_;
+    if (!front_.lm()) return;
+
+    for (size_t c = 0; c <= kReserve; ++c)
+        S.LMBatteryLevels[c] = static_cast<float>(S.LMBatteryCharges[c]);
+    // The load is the one the main model worked out for this second.
+    const double total = DepleteLoadOn != 0 && DepleteDrainOn != 0
+                             ? static_cast<double>(S.LMPanel1Load) + S.LMPanel2Load + S.LMPanel3Load
+                             : 0.0;
+
+    // Connected: the gauge shows charge and the battery's switch is on.
+    std::array<bool, kReserve + 1> connected{};
+    int count = 0;
+    for (size_t c = 0; c <= kReserve; ++c) {
+        connected[c] = front_.lmGauge(GaugeBank::LM3, static_cast<int>(c)).value_or(0) > 0 &&
+                       isOn(S, kBatterySwitches[c]);
+        if (connected[c]) ++count;
+    }
+
+    // An even share each; a battery that cannot carry its share is emptied and drops out, and
+    // what it could not carry is lost rather than laid on the others.
+    if (count > 0 && total > 0) {
+        const float share = static_cast<float>(total / count);
+        for (size_t c = 0; c <= kReserve; ++c) {
+            if (!connected[c]) continue;
+            float& level = S.LMBatteryLevels[c];
+            if (level >= share) {
+                level -= share;
+                continue;
+            }
+            level = 0;
+            connected[c] = false;
+            --count;
+        }
+    }
+
+    double connectedCharge = 0;
+    for (size_t c = 0; c <= kReserve; ++c) {
+        S.LMBatteryCharges[c] = plat::CLng(S.LMBatteryLevels[c]);
+        front_.setGauge(GaugeBank::LM3, static_cast<int>(c),
+                        S.LMBatteryCharges[c] / kChargePerGaugeStep);
+        if (connected[c]) connectedCharge += static_cast<double>(S.LMBatteryCharges[c]);
+    }
+
+    // The connected batteries' charge against as many full ones, as each battery gauge reads
+    // its own; none connected reads empty.
+    const int32_t percent =
+        count > 0 ? plat::CLng(connectedCharge / (count * kChargePerGaugeStep)) : 0;
+    S.LMBatteryCharges[5] = percent;
+    const double shown = std::min(percent, 100);
+    front_.setGauge(GaugeBank::LM3, 5, shown);
+    // The second remaining-power gauge reads 0 while the lamp of panel 3's power loss is lit.
+    front_.setGauge(GaugeBank::LM3, 4,
+                    S.LMPanel2Lights[kPanel3PowerLamp] != kLampOff ? 0.0 : shown);
 }
 
 void Systems::lmPanels() {

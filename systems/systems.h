@@ -75,6 +75,11 @@ public:
     void lmEngines();
     void lmAtmosphere();
     void lmBattDep2();
+    // A second form of the LM electrical model that nothing calls: this second's panel loads,
+    // counted only while `DepleteLoadOn` and `DepleteDrainOn` are both set (nothing sets them),
+    // shared among the connected batteries; the gauges and the remaining percent follow.
+    void lmBattDeplete();
+    int16_t DepleteLoadOn = 0, DepleteDrainOn = 0;
     // The LM computer-status page from `LMCompStatFlags`; nothing calls it.
     void LMCompStat();
     void lmCamera();

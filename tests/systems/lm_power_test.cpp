@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "tests/systems/systems_fixture.h"
@@ -335,6 +337,120 @@ TEST_F(LmPower, ThePanelGoesDarkTheNextSecondAndComesBackWithItsSwitches) {
     EXPECT_EQ(S.LMPanel3Switches.get(13), 6);
     EXPECT_EQ(S.OmniBandOn, -1);
     EXPECT_EQ(S.SavedLMPanel3Switches.get(13), 0);
+}
+
+// The second form of the model: batteries 1..3 and the reserve, each with its switch.
+struct DepleteCase {
+    const char* name;
+    std::array<int32_t, 4> before;
+    std::array<bool, 4> switchOn;
+    std::array<int, 4> gaugeBefore;
+    int16_t load; // panel 1's load this second
+    std::array<int32_t, 4> after;
+    int32_t percent;
+};
+
+struct Deplete : LmPower, ::testing::WithParamInterface<DepleteCase> {
+    void SetUp() override {
+        const DepleteCase& c = GetParam();
+        constexpr int16_t kSwitches[] = {24, 28, 32, 36};
+        for (size_t k = 0; k < 4; ++k) {
+            S.LMBatteryCharges[k] = c.before[k];
+            if (c.switchOn[k]) on(kLM3, kSwitches[k]);
+            lm.gLM3(static_cast<int>(k)).setValue(c.gaugeBefore[k]);
+        }
+        S.LMPanel1Load = c.load;
+        sys.DepleteLoadOn = sys.DepleteDrainOn = -1;
+    }
+};
+
+TEST_P(Deplete, TheConnectedBatteriesShareTheLoad) {
+    const DepleteCase& c = GetParam();
+    sys.lmBattDeplete();
+    EXPECT_EQ(charges(), c.after);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(lm.gLM3(k).Value(),
+                  static_cast<int>(std::lround(c.after[static_cast<size_t>(k)] / 350.0)))
+            << k;
+    EXPECT_EQ(S.LMBatteryCharges[5], c.percent);
+    EXPECT_EQ(lm.gLM3(5).Value(), c.percent);
+    EXPECT_EQ(lm.gLM3(4).Value(), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batteries, Deplete,
+    ::testing::Values(
+        // Battery 2 has no switch on, battery 3's gauge shows nothing: battery 1 alone.
+        DepleteCase{"OneCarriesItAll",
+                    {20000, 20000, 20000, 0},
+                    {true, false, true, false},
+                    {57, 57, 0, 0},
+                    700,
+                    {19300, 20000, 20000, 0},
+                    55},
+        DepleteCase{"ThreeShareEvenly",
+                    {20000, 20000, 0, 35000},
+                    {true, true, false, true},
+                    {57, 57, 0, 100},
+                    900,
+                    {19700, 19700, 0, 34700},
+                    71},
+        // Battery 1 cannot carry its 300: emptied, it drops out of the percent; its part is
+        // not laid on the others.
+        DepleteCase{"TheWeakOneDropsOut",
+                    {100, 20000, 0, 20000},
+                    {true, true, false, true},
+                    {1, 57, 0, 57},
+                    900,
+                    {0, 19700, 0, 19700},
+                    56},
+        DepleteCase{"AllDropOut",
+                    {100, 200, 0, 0},
+                    {true, true, false, false},
+                    {1, 1, 0, 0},
+                    900,
+                    {0, 0, 0, 0},
+                    0},
+        DepleteCase{"NoneConnected",
+                    {20000, 20000, 20000, 20000},
+                    {false, false, false, false},
+                    {57, 57, 57, 57},
+                    900,
+                    {20000, 20000, 20000, 20000},
+                    0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LmPower, TheSecondFormDrainsNothingUnlessBothItsFlagsAreSet) {
+    on(kLM3, 24);
+    lm.gLM3(0).setValue(57);
+    S.LMPanel1Load = 700;
+    for (auto [load, drain] : {std::pair{0, 0}, std::pair{-1, 0}, std::pair{0, -1}}) {
+        sys.DepleteLoadOn = static_cast<int16_t>(load);
+        sys.DepleteDrainOn = static_cast<int16_t>(drain);
+        sys.lmBattDeplete();
+        EXPECT_EQ(S.LMBatteryCharges[0], 20000) << load << drain;
+        EXPECT_EQ(lm.gLM3(5).Value(), 57);
+    }
+}
+
+TEST_F(LmPower, TheSecondFormsPercentStopsAtFullAndReadsNothingWhilePanel3LostPower) {
+    S.LMBatteryCharges[0] = 36000; // 103 per cent
+    on(kLM3, 24);
+    lm.gLM3(0).setValue(100);
+    sys.lmBattDeplete();
+    EXPECT_EQ(S.LMBatteryCharges[5], 103);
+    EXPECT_EQ(lm.gLM3(5).Value(), 100);
+    EXPECT_EQ(lm.gLM3(4).Value(), 100);
+
+    S.LMPanel2Lights[6] = 2;
+    sys.lmBattDeplete();
+    EXPECT_EQ(lm.gLM3(5).Value(), 100);
+    EXPECT_EQ(lm.gLM3(4).Value(), 0);
+
+    S.ConsoleView = 3;
+    S.LMBatteryCharges[0] = 0;
+    sys.lmBattDeplete();
+    EXPECT_EQ(S.LMBatteryCharges[5], 103) << "runs only with an LM panel in front";
 }
 
 TEST_F(LmPower, TheSystemsPageSaysNormOrWarnForEachState) {
