@@ -86,7 +86,12 @@ public:
     void DataCurves();
 
     // --- Called by the console handlers and the scripts --------------------------------------
+    // The points of the LM trajectory plot, its drawing wiped. The curved mode (`CurvedPathMode`
+    // non-zero; nothing turns it on) plots the climb, the flown curve in shape 1..11 of
+    // `PathDeviationShape`: a new shape is drawn when a burn setting is off its assignment, and
+    // with no shape the flown points stay as they were.
     void AscentCheck();
+    int16_t PathDeviationShape = 0;
     // The caution and warning of both spacecraft (systems/caution_warning.cpp): the lamp test
     // lights every lamp of the vehicle in front; the master alarm shows the alarm lamp of the
     // console in front and starts the tone once.
